@@ -1,0 +1,136 @@
+#include "kit/application.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QStyleFactory>
+#include <QWindow>
+#include <cstdio>
+
+#include "kit/menu.h"
+#include "kit/qt/internal.h"
+#include "kit/window.h"
+
+namespace kit {
+
+namespace {
+
+bool gQuitRequested = false;
+
+// Sees every key event first: keeps the keypad's held keys, and brings the
+// menus up to date before a shortcut is matched.
+class KeyTracker : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+        detail::trackKey(*static_cast<QKeyEvent*>(event));
+        break;
+      case QEvent::ShortcutOverride:
+        updateMenus();
+        break;
+      case QEvent::ApplicationDeactivate:
+        detail::releaseAllKeys();
+        break;
+      default:
+        break;
+    }
+    return false;
+  }
+};
+
+// The offscreen platform reports the window operations it cannot do
+// (raise, size hints); they mean nothing for the program.
+void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.startsWith("This plugin does not support")) return;
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+}  // namespace
+
+struct Platform::Impl {
+  QApplication app;
+  KeyTracker tracker;
+  Impl(int& argc, char** argv) : app(argc, argv) {}
+};
+
+Platform::Platform(int& argc, char** argv) {
+  gQuitRequested = false;
+  qInstallMessageHandler(quietMessages);
+  impl_ = std::make_unique<Impl>(argc, argv);
+  QApplication::setStyle(QStyleFactory::create("Fusion"));
+  QApplication::setQuitOnLastWindowClosed(false);
+  impl_->app.installEventFilter(&impl_->tracker);
+  QObject::connect(&impl_->app, &QGuiApplication::focusWindowChanged, &impl_->app, [](QWindow*) {
+    if (QWidget* w = QApplication::activeWindow())
+      for (Window* kw : windows())
+        if (kw->frameWidget() == w && !kw->closed()) broughtToFront(*kw);
+  });
+}
+
+Platform::~Platform() = default;
+
+int run(int argc, char** argv, const std::function<void()>& startup) {
+  Platform platform(argc, argv);
+  startup();
+  if (gQuitRequested) return 0;
+  return QApplication::exec();
+}
+
+void processEvents() {
+  QCoreApplication::sendPostedEvents();
+  QCoreApplication::processEvents();
+}
+
+void quit() {
+  gQuitRequested = true;
+  QCoreApplication::quit();
+}
+
+bool quitRequested() { return gQuitRequested; }
+
+bool onMacOS() {
+#ifdef Q_OS_MACOS
+  return true;
+#else
+  return false;
+#endif
+}
+
+// ---------------------------------------------------------------- helpers
+
+QString detail::displayText(const std::string& text) {
+  QString s = qs(text);
+  s.replace("\r\n", "\n");
+  s.replace('\r', '\n');
+  return s;
+}
+
+std::string detail::keyText(const QKeyEvent& e) {
+  switch (e.key()) {
+    case Qt::Key_Return: return "\r";
+    case Qt::Key_Enter: return "\x03";
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return "\t";
+    case Qt::Key_Backspace: return "\b";
+    case Qt::Key_Delete: return "\x7f";
+    case Qt::Key_Escape: return "\x1b";
+    case Qt::Key_Left: return "\x1c";
+    case Qt::Key_Right: return "\x1d";
+    case Qt::Key_Up: return "\x1e";
+    case Qt::Key_Down: return "\x1f";
+    default: return ss(e.text());
+  }
+}
+
+QFont detail::uiFont(const std::string& name, int pixelSize, bool bold, bool italic, bool underline) {
+  QFont f = QApplication::font();
+  if (!(name.empty() || name == "System" || name == "system")) f.setFamily(qs(name));
+  if (pixelSize > 0) f.setPixelSize(pixelSize);
+  f.setBold(bold);
+  f.setItalic(italic);
+  f.setUnderline(underline);
+  return f;
+}
+
+}  // namespace kit

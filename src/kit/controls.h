@@ -1,0 +1,355 @@
+// Controls: the sixteen kinds a window can hold, with the properties the
+// program changes at run time and the events it binds handlers to.
+//
+// Rules every kind follows:
+// - Writing a field's text from code raises its TextChange at once, as
+//   typing does; writing the text it already holds raises nothing.
+// - Setting a check box's value from code raises its Action when the value
+//   changes. A popup's or list's Change is raised whenever its selected row
+//   changes, by the user or by code, never for the same row, and adding
+//   rows selects nothing.
+// - A radio button is never grouped with others: a click selects it and
+//   raises Action, code can clear it, and setting it from code raises
+//   nothing.
+// - A control shows only while its own Visible is true, its tab is selected
+//   and its container shows.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/layout.h"
+#include "kit/picture.h"
+#include "kit/types.h"
+
+class QWidget;
+
+namespace kit {
+
+class Window;
+class Graphics;
+
+namespace detail {
+class Bridge;
+}
+
+class Control {
+ public:
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string& name() const { return name_; }
+  Kind kind() const { return kind_; }
+  Window& window() const { return window_; }
+
+  // The control's own Visible flag.
+  bool visible() const { return visible_; }
+  void setVisible(bool on);
+  // Whether it shows: its own flag, its tab and its containers allow it.
+  bool shown() const;
+
+  bool enabled() const;
+  void setEnabled(bool on);
+
+  int left() const { return left_; }
+  int top() const { return top_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void setLeft(int v);
+  void setTop(int v);
+  void setWidth(int v);
+  void setHeight(int v);
+
+  int tabPanelIndex() const { return tabPanelIndex_; }
+  int tabIndex() const { return tabIndex_; }
+  const std::string& parentName() const { return parentName_; }
+  const std::string& helpTag() const { return helpTag_; }
+
+  void setFocus();
+  bool hasFocus() const;
+
+  // Text style of the kinds with text (nothing for the others).
+  bool bold() const { return bold_; }
+  void setBold(bool on);
+  Colour textColor() const { return textColor_; }
+  void setTextColor(Colour c);
+  int textSize() const { return textSize_; }
+
+  // A label's or field's text; a button's, check box's, radio button's or
+  // group box's caption; a popup's or list's selected row; a tab control's
+  // selected caption. Empty for the rest.
+  virtual std::string text() const;
+
+  // Applies one layout entry (the names of the layout-list vocabulary).
+  virtual void apply(const LayoutEntry& entry);
+
+  // Handlers, bound by Window::bind.
+  std::function<void()> onAction, onOpen, onChange, onTextChange, onUp, onDown, onMouseEnter, onMouseExit;
+  std::function<bool(int x, int y)> onMouseDown;
+  std::function<bool(const std::string& key)> onKeyDown;
+  std::function<bool(Graphics& g, int row, int column)> onCellBackgroundPaint;
+
+  // The widget (only the framework layer looks inside).
+  QWidget* widget() const { return widget_; }
+  // Framework use: set the text size before the layout list is applied.
+  void setTextSize(int pixels);
+
+  // Framework use: raises an event to its handler, if one is bound.
+  void raise(Event event);
+
+ protected:
+  Control(Window& window, Kind kind, std::string name, QWidget* widget);
+  virtual void applyFont();
+  void place();
+
+  Window& window_;
+  Kind kind_;
+  std::string name_;
+  QWidget* widget_;
+  detail::Bridge* bridge_ = nullptr;
+
+  bool visible_ = true;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  int tabPanelIndex_ = 0, tabIndex_ = 0;
+  std::string parentName_;
+  std::string helpTag_;
+  std::string fontName_ = "System";
+  int textSize_ = 0;
+  bool bold_ = false, italic_ = false, underline_ = false;
+  Colour textColor_ = kBlack;
+  bool isDefault_ = false;
+
+  friend class Window;
+  friend class detail::Bridge;
+};
+
+class TabPanel : public Control {
+ public:
+  // The selected tab, counted from 0.
+  int value() const;
+  void setValue(int index);
+  int tabCount() const;
+  std::string caption(int index) const;
+  std::string text() const override;
+  void apply(const LayoutEntry& entry) override;
+
+ private:
+  using Control::Control;
+  friend class Window;
+};
+
+class GroupBox : public Control {
+ public:
+  std::string caption() const;
+  void setCaption(const std::string& text);
+  std::string text() const override { return caption(); }
+  void apply(const LayoutEntry& entry) override;
+
+ private:
+  using Control::Control;
+  friend class Window;
+};
+
+class Label : public Control {
+ public:
+  // The text as set: carriage returns (character 13) show as line breaks.
+  std::string text() const override { return text_; }
+  void setText(const std::string& text);
+  void apply(const LayoutEntry& entry) override;
+
+ private:
+  using Control::Control;
+  void applyFont() override;
+  std::string text_;
+  friend class Window;
+};
+
+// TextField and the entry field textclass.
+class TextField : public Control {
+ public:
+  std::string text() const override;
+  // Raises TextChange when the text changes.
+  void setText(const std::string& text);
+  Colour backColor() const { return backColor_; }
+  void setBackColor(Colour c);
+  bool readOnly() const;
+  void setReadOnly(bool on);
+  void apply(const LayoutEntry& entry) override;
+
+  // Framework use: the user changed the text.
+  void userEdited();
+
+ private:
+  using Control::Control;
+  void applyFont() override;
+  std::string lastText_;
+  Colour backColor_ = kWhite;
+  friend class Window;
+};
+
+// PushButton and BevelButton.
+class PushButton : public Control {
+ public:
+  std::string caption() const;
+  void setCaption(const std::string& text);
+  std::string text() const override { return caption(); }
+  bool isDefault() const { return isDefault_; }
+  void push();  // as a click
+  void apply(const LayoutEntry& entry) override;
+
+ private:
+  using Control::Control;
+  void applyFont() override;
+  Colour backColor_ = kBlack;
+  bool hasBackColor_ = false;
+  friend class Window;
+};
+
+class RadioButton : public Control {
+ public:
+  std::string caption() const;
+  void setCaption(const std::string& text);
+  std::string text() const override { return caption(); }
+  bool value() const;
+  // Raises nothing.
+  void setValue(bool on);
+  void apply(const LayoutEntry& entry) override;
+
+ private:
+  using Control::Control;
+  friend class Window;
+};
+
+class CheckBox : public Control {
+ public:
+  std::string caption() const;
+  void setCaption(const std::string& text);
+  std::string text() const override { return caption(); }
+  bool value() const;
+  // Raises Action when the value changes.
+  void setValue(bool on);
+  void apply(const LayoutEntry& entry) override;
+
+  // Framework use: the user clicked it.
+  void userToggled();
+
+ private:
+  using Control::Control;
+  bool value_ = false;
+  friend class Window;
+};
+
+// PopupMenu and Listbox: rows of text, at most one selected.
+class RowList : public Control {
+ public:
+  void addRow(const std::string& text);
+  void deleteAllRows();
+  int rowCount() const;
+  std::string row(int index) const;  // a popup's row, a list's cell of column 0
+  std::string cell(int row, int column) const { return column == 0 ? this->row(row) : std::string(); }
+  // The selected row, -1 for none.
+  int listIndex() const { return listIndex_; }
+  // Raises Change when the selection changes.
+  void setListIndex(int index);
+  std::string text() const override;
+  void apply(const LayoutEntry& entry) override;
+
+  // Listbox only: the heading of column 0.
+  void setHeading(int column, const std::string& text);
+  std::string heading() const { return heading_; }
+
+  // Framework use: the user selected a row.
+  void userSelected(int index);
+
+ private:
+  using Control::Control;
+  void applyFont() override;
+  int listIndex_ = -1;
+  int initialIndex_ = 0;
+  std::string heading_;
+  friend class Window;
+};
+using PopupMenu = RowList;
+using Listbox = RowList;
+
+class Canvas : public Control {
+ public:
+  PictureRef backdrop() const { return backdrop_; }
+  void setBackdrop(PictureRef picture);
+  void apply(const LayoutEntry& entry) override;
+  std::string text() const override;
+
+ private:
+  using Control::Control;
+  PictureRef backdrop_;
+  friend class Window;
+};
+
+class Rectangle : public Control {
+ public:
+  Colour fillColor() const { return fill_; }
+  void setFillColor(Colour c);
+  int borderWidth() const { return borderWidth_; }
+  Colour topLeftColor() const { return topLeft_; }
+  Colour bottomRightColor() const { return bottomRight_; }
+  void apply(const LayoutEntry& entry) override;
+
+ private:
+  using Control::Control;
+  Colour fill_ = kWhite, topLeft_ = kBlack, bottomRight_ = kBlack;
+  int borderWidth_ = 1;
+  friend class Window;
+  friend class detail::Bridge;
+};
+
+class Line : public Control {
+ public:
+  int x1() const { return x1_; }
+  int y1() const { return y1_; }
+  int x2() const { return x2_; }
+  int y2() const { return y2_; }
+  Colour lineColor() const { return colour_; }
+  int borderWidth() const { return borderWidth_; }
+  void apply(const LayoutEntry& entry) override;
+
+ private:
+  using Control::Control;
+  void placeLine();
+  int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0, borderWidth_ = 1;
+  Colour colour_ = kBlack;
+  friend class Window;
+  friend class detail::Bridge;
+};
+
+class Separator : public Control {
+ private:
+  using Control::Control;
+  friend class Window;
+};
+
+class UpDownArrows : public Control {
+ public:
+  void pressUp();    // as a click on the up arrow
+  void pressDown();  // as a click on the down arrow
+
+ private:
+  using Control::Control;
+  friend class Window;
+};
+
+// The graphics of one list cell, handed to a CellBackgroundPaint handler.
+// Its origin is the cell's top-left corner.
+class Graphics {
+ public:
+  virtual ~Graphics() = default;
+  virtual void setForeColor(Colour c) = 0;
+  virtual int width() const = 0;
+  virtual int height() const = 0;
+  virtual void fillRect(int x, int y, int width, int height) = 0;
+  virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
+};
+
+}  // namespace kit

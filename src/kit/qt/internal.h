@@ -1,0 +1,72 @@
+// Qt-side helpers of the framework layer. Only files of src/kit include this.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QObject>
+#include <QString>
+#include <string>
+
+#include "kit/controls.h"
+#include "kit/picture.h"
+#include "kit/types.h"
+
+namespace kit {
+class Window;
+}
+
+namespace kit::detail {
+
+inline QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+inline std::string ss(const QString& q) { return q.toUtf8().toStdString(); }
+inline QColor qc(Colour c) { return QColor(c.r, c.g, c.b); }
+
+// A label text with its carriage returns turned into line breaks.
+QString displayText(const std::string& text);
+
+// The key of a key event as the KeyDown handlers receive it: the typed
+// character, or a control character for Return (13), Enter (3), Tab (9),
+// Backspace (8), Delete (127), Escape (27) and the arrows (28 to 31).
+std::string keyText(const QKeyEvent& event);
+
+// "System", "system" or "" is the platform's default interface font.
+QFont uiFont(const std::string& name, int pixelSize, bool bold, bool italic, bool underline);
+
+struct PictureData {
+  QImage image;
+  QImage transparentImage;  // made when first needed
+  bool whiteTransparent = false;
+  std::string fileName;
+  const QImage& drawn();
+};
+
+// The top-level widget of a window.
+class Frame : public QMainWindow {
+ public:
+  Frame(Window& window, QWidget* parent, Qt::WindowFlags flags);
+  Window& window;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool event(QEvent* event) override;
+};
+
+// Connects a control's widget to the control: its event filter raises the
+// control's mouse, key and enter/exit events.
+class Bridge : public QObject {
+ public:
+  Bridge(Control& control, QObject* parent);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  Control& control;
+};
+
+// Marks keypad keys held or released as key events pass; clears them all
+// when the application loses the keyboard.
+void trackKey(const QKeyEvent& event);
+void releaseAllKeys();
+
+}  // namespace kit::detail

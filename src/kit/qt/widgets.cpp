@@ -1,0 +1,154 @@
+#include "kit/qt/widgets.h"
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOption>
+
+#include "kit/qt/internal.h"
+
+namespace kit::detail {
+
+namespace {
+
+// The graphics of one cell: coordinates from the cell's top-left corner,
+// drawing clipped to the cell.
+class CellGraphics : public Graphics {
+ public:
+  CellGraphics(QPainter& painter, const QRect& cell) : painter_(painter), cell_(cell) {}
+  void setForeColor(Colour c) override { colour_ = qc(c); }
+  int width() const override { return cell_.width(); }
+  int height() const override { return cell_.height(); }
+  void fillRect(int x, int y, int w, int h) override {
+    painter_.fillRect(QRect(cell_.x() + x, cell_.y() + y, w, h), colour_);
+  }
+  void drawLine(int x1, int y1, int x2, int y2) override {
+    painter_.setPen(QPen(colour_, 1));
+    painter_.drawLine(cell_.x() + x1, cell_.y() + y1, cell_.x() + x2, cell_.y() + y2);
+  }
+
+ private:
+  QPainter& painter_;
+  QRect cell_;
+  QColor colour_ = Qt::black;
+};
+
+}  // namespace
+
+RadioWidget::RadioWidget(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+
+CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {}
+
+void CanvasWidget::paintEvent(QPaintEvent*) {
+  if (!owner || !owner->backdrop()) return;
+  QPainter p(this);
+  p.drawImage(0, 0, owner->backdrop()->data().drawn());
+}
+
+RectangleWidget::RectangleWidget(QWidget* parent) : QWidget(parent) {}
+
+void RectangleWidget::paintEvent(QPaintEvent*) {
+  if (!owner) return;
+  QPainter p(this);
+  const int w = width(), h = height(), b = std::max(owner->borderWidth(), 0);
+  p.fillRect(rect(), qc(owner->fillColor()));
+  if (b == 0) return;
+  const QColor tl = qc(owner->topLeftColor()), br = qc(owner->bottomRightColor());
+  p.fillRect(QRect(0, 0, w, b), tl);
+  p.fillRect(QRect(0, 0, b, h), tl);
+  p.fillRect(QRect(0, h - b, w, b), br);
+  p.fillRect(QRect(w - b, 0, b, h), br);
+}
+
+LineWidget::LineWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+void LineWidget::paintEvent(QPaintEvent*) {
+  if (!owner) return;
+  QPainter p(this);
+  QPen pen(qc(owner->lineColor()), std::max(owner->borderWidth(), 1));
+  pen.setCapStyle(Qt::FlatCap);
+  p.setPen(pen);
+  const int ox = owner->left(), oy = owner->top();
+  p.drawLine(owner->x1() - ox, owner->y1() - oy, owner->x2() - ox, owner->y2() - oy);
+}
+
+UpDownWidget::UpDownWidget(QWidget* parent) : QWidget(parent) {}
+
+void UpDownWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const int half = height() / 2;
+  const QRect halves[2] = {QRect(0, 0, width(), half), QRect(0, half, width(), height() - half)};
+  for (int i = 0; i < 2; ++i) {
+    QStyleOptionButton button;
+    button.initFrom(this);
+    button.rect = halves[i];
+    if ((i == 0 && pressed_ == 1) || (i == 1 && pressed_ == -1)) button.state |= QStyle::State_Sunken;
+    else button.state |= QStyle::State_Raised;
+    style()->drawPrimitive(QStyle::PE_PanelButtonBevel, &button, &p, this);
+    QStyleOption arrow;
+    arrow.initFrom(this);
+    arrow.rect = halves[i].adjusted(2, 2, -2, -2);
+    style()->drawPrimitive(i == 0 ? QStyle::PE_IndicatorArrowUp : QStyle::PE_IndicatorArrowDown, &arrow, &p, this);
+  }
+}
+
+void UpDownWidget::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  pressed_ = event->position().y() < height() / 2 ? 1 : -1;
+  update();
+}
+
+void UpDownWidget::mouseReleaseEvent(QMouseEvent* event) {
+  const int which = pressed_;
+  pressed_ = 0;
+  update();
+  if (!owner || event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+  if (which == 1) owner->pressUp();
+  else if (which == -1) owner->pressDown();
+}
+
+ListWidget::ListWidget(QWidget* parent) : QTableWidget(0, 1, parent) {
+  setItemDelegate(new CellDelegate(this));
+  verticalHeader()->hide();
+  horizontalHeader()->setStretchLastSection(true);
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setShowGrid(false);
+  setWordWrap(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
+}
+
+void ListWidget::paintEvent(QPaintEvent* event) {
+  QTableWidget::paintEvent(event);
+  if (!owner || !owner->onCellBackgroundPaint) return;
+  // The rows below the last item are striped like the others.
+  const int rowHeight = verticalHeader()->defaultSectionSize();
+  const int rows = rowCount();
+  int y = rows > 0 ? rowViewportPosition(rows - 1) + this->rowHeight(rows - 1) : 0;
+  QPainter p(viewport());
+  for (int r = rows; y < viewport()->height(); ++r, y += rowHeight)
+    paintCellBackground(*owner, p, QRect(0, y, viewport()->width(), rowHeight), r, 0);
+}
+
+CellDelegate::CellDelegate(ListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  if (list_->owner) paintCellBackground(*list_->owner, *painter, option.rect, index.row(), index.column());
+  QStyledItemDelegate::paint(painter, option, index);
+}
+
+bool paintCellBackground(RowList& list, QPainter& painter, const QRect& cell, int row, int column) {
+  if (!list.onCellBackgroundPaint) return false;
+  painter.save();
+  painter.setClipRect(cell);
+  CellGraphics g(painter, cell);
+  const bool result = list.onCellBackgroundPaint(g, row, column);
+  painter.restore();
+  return result;
+}
+
+}  // namespace kit::detail

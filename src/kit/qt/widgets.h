@@ -1,0 +1,93 @@
+// The widgets behind the kinds of control that Qt has no ready widget for,
+// or whose Qt behaviour differs from the framework's rules.
+#pragma once
+
+#include <QRadioButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QWidget>
+
+#include "kit/controls.h"
+
+namespace kit::detail {
+
+// A radio button that a click always selects (never clears), and that is
+// never grouped with its siblings.
+class RadioWidget : public QRadioButton {
+ public:
+  explicit RadioWidget(QWidget* parent);
+
+ protected:
+  void nextCheckState() override { setChecked(true); }
+};
+
+// Shows the canvas's backdrop picture at its top-left corner, unscaled.
+class CanvasWidget : public QWidget {
+ public:
+  explicit CanvasWidget(QWidget* parent);
+  Canvas* owner = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A filled rectangle with top-left and bottom-right border colours.
+class RectangleWidget : public QWidget {
+ public:
+  explicit RectangleWidget(QWidget* parent);
+  Rectangle* owner = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// A straight line; mouse presses pass through it.
+class LineWidget : public QWidget {
+ public:
+  explicit LineWidget(QWidget* parent);
+  Line* owner = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+// Two small arrow buttons, up above down.
+class UpDownWidget : public QWidget {
+ public:
+  explicit UpDownWidget(QWidget* parent);
+  UpDownArrows* owner = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  int pressed_ = 0;  // 1 up, -1 down
+};
+
+// A one-column list with a heading whose cell backgrounds the program may
+// paint; rows below the last item are offered to the painter too.
+class ListWidget : public QTableWidget {
+ public:
+  explicit ListWidget(QWidget* parent);
+  RowList* owner = nullptr;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class CellDelegate : public QStyledItemDelegate {
+ public:
+  explicit CellDelegate(ListWidget* list);
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  ListWidget* list_;
+};
+
+// Calls a control's CellBackgroundPaint handler for one cell; returns
+// whether a handler painted.
+bool paintCellBackground(RowList& list, QPainter& painter, const QRect& cell, int row, int column);
+
+}  // namespace kit::detail

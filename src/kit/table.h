@@ -1,0 +1,64 @@
+// Control tables: the readable form in which each window and tab writes its
+// controls. Each row turns into a full layout list of its kind (defaults
+// included), which is what configures the control.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "kit/layout.h"
+#include "kit/types.h"
+
+namespace kit {
+
+class Picture;
+using PictureRef = std::shared_ptr<Picture>;
+
+// One control. Positions are window coordinates, also inside group boxes and
+// on tab pages. Text sizes are pixel sizes; 0 leaves the platform default.
+//
+// text: a label's or field's text, a button's, check box's, radio button's
+// or group box's caption, a tab control's captions (one per line, separated
+// by "\r"), a popup's or list box's initial rows (likewise).
+//
+// options, separated by ";": bold, italic, underline, hidden, disabled,
+// default, cancel, left, center, right, multiline, checked, readonly,
+// password, vscroll, noheading, small, lockleft, locktop, lockright,
+// lockbottom, and key=value pairs: value=N (a tab control's selected tab, a
+// popup's row), color=#rrggbb (text), back=#rrggbb (background),
+// fill=#rrggbb, border=N, topleft=#rrggbb, bottomright=#rrggbb,
+// line=#rrggbb, x1=, y1=, x2=, y2= (a line's end points), style=N (button
+// style), font=Name, help=text (tooltip).
+struct ControlRow {
+  std::string_view name;
+  Kind kind;
+  int left, top, width, height;
+  int tab;       // TabPanelIndex: the tab the control sits on, 0 for none
+  int tabIndex;  // place in the keyboard order within its container
+  std::string_view parent;
+  int textSize;
+  std::string_view text;
+  std::string_view options;
+  PictureRef (*backdrop)() = nullptr;  // a canvas's picture
+};
+
+// The layout list of a row: every entry of its kind, in the kind's order.
+// Throws LayoutError on an option outside the vocabulary above.
+std::string layoutList(const ControlRow& row);
+
+// One window. options, separated by ";": minimize, maximize, resizable,
+// composite, liveresize, hidden, noclose, fullscreen, fixed (smallest and
+// largest size equal the size), back=#rrggbb (with its use switched on),
+// backcolor=#rrggbb (kept, but unused).
+struct WindowSpec {
+  std::string_view title;
+  int width, height;
+  int frame;      // 0 document window, 3 floating window
+  int placement;  // 0 platform default, 1 over the parent window, 2 main screen
+  std::string_view options;
+};
+
+std::string layoutList(const WindowSpec& spec);
+
+}  // namespace kit

@@ -1,0 +1,210 @@
+#include "kit/testing.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEnterEvent>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include "kit/application.h"
+#include "kit/qt/internal.h"
+
+namespace kit::testing {
+
+using detail::qs;
+
+namespace {
+
+void clickAt(QWidget* w, QPoint at) {
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+  settle();
+}
+
+std::string yes(bool b) { return b ? "true" : "false"; }
+
+}  // namespace
+
+void settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    processEvents();
+  }
+}
+
+void click(Control& control) {
+  if (!control.shown()) return;
+  QWidget* w = control.widget();
+  QPoint at = w->rect().center();
+  // A button, radio button or check box takes the click on its indicator
+  // or caption, at its left end.
+  if (control.kind() == Kind::RadioButton || control.kind() == Kind::CheckBox)
+    at = QPoint(std::min(8, w->width() / 2), w->height() / 2);
+  if (control.kind() == Kind::UpDownArrows) at = QPoint(w->width() / 2, w->height() / 4);
+  clickAt(w, at);
+}
+
+void clickUp(UpDownArrows& control) {
+  if (control.shown()) clickAt(control.widget(), QPoint(control.width() / 2, control.height() / 4));
+}
+
+void clickDown(UpDownArrows& control) {
+  if (control.shown()) clickAt(control.widget(), QPoint(control.width() / 2, control.height() * 3 / 4));
+}
+
+void typeText(Control& control, std::string_view text) {
+  QWidget* w = control.widget();
+  w->setFocus(Qt::OtherFocusReason);
+  for (QChar ch : qs(std::string(text))) {
+    QTest::keyClicks(w, QString(ch));
+    processEvents();
+  }
+  settle();
+}
+
+void replaceText(TextField& field, std::string_view text) {
+  auto* edit = static_cast<QLineEdit*>(field.widget());
+  {
+    const QSignalBlocker block(edit);
+    edit->selectAll();
+    edit->insert(qs(std::string(text)));
+  }
+  field.userEdited();
+  settle();
+}
+
+bool pressKey(Control& control, std::string_view key) {
+  struct Named {
+    std::string_view name;
+    Qt::Key key;
+    Qt::KeyboardModifiers mods;
+  };
+  static const Named named[] = {
+      {"Return", Qt::Key_Return, Qt::NoModifier},     {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
+      {"Tab", Qt::Key_Tab, Qt::NoModifier},           {"Up", Qt::Key_Up, Qt::NoModifier},
+      {"Down", Qt::Key_Down, Qt::NoModifier},         {"Escape", Qt::Key_Escape, Qt::NoModifier},
+      {"Keypad+", Qt::Key_Plus, Qt::KeypadModifier},  {"Keypad-", Qt::Key_Minus, Qt::KeypadModifier},
+      {"Keypad*", Qt::Key_Asterisk, Qt::KeypadModifier}, {"Keypad/", Qt::Key_Slash, Qt::KeypadModifier},
+      {"KeypadClear", Qt::Key_Clear, Qt::KeypadModifier}, {"Keypad=", Qt::Key_Equal, Qt::KeypadModifier},
+  };
+  QWidget* w = control.widget();
+  w->setFocus(Qt::OtherFocusReason);
+  for (const auto& n : named) {
+    if (n.name != key) continue;
+    // Keypad keys carry their character, as a keyboard's do.
+    QString text;
+    if (n.key == Qt::Key_Plus) text = "+";
+    else if (n.key == Qt::Key_Minus) text = "-";
+    else if (n.key == Qt::Key_Asterisk) text = "*";
+    else if (n.key == Qt::Key_Slash) text = "/";
+    else if (n.key == Qt::Key_Equal) text = "=";
+    else if (n.key == Qt::Key_Return) text = "\r";
+    else if (n.key == Qt::Key_Enter) text = "\r";
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    QKeyEvent press(QEvent::KeyPress, n.key, n.mods, text);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, n.key, n.mods, text);
+    QApplication::sendEvent(target, &release);
+    settle();
+    return true;
+  }
+  const QString s = qs(std::string(key));
+  if (s.size() != 1) return false;
+  QTest::keyClicks(w, s);
+  settle();
+  return true;
+}
+
+void choose(RowList& list, int row) {
+  if (auto* combo = qobject_cast<QComboBox*>(list.widget())) {
+    combo->setCurrentIndex(row);
+  } else if (auto* table = qobject_cast<QTableWidget*>(list.widget())) {
+    if (row < 0) table->clearSelection();
+    else table->selectRow(row);
+  }
+  settle();
+}
+
+void selectTab(Window& window, int n) {
+  if (TabPanel* tabs = window.tabPanel()) static_cast<QTabWidget*>(tabs->widget())->setCurrentIndex(n - 1);
+  settle();
+}
+
+void mouseEnter(Control& control) {
+  QWidget* w = control.widget();
+  const QPointF local = QPointF(w->rect().center());
+  QEnterEvent enter(local, w->mapTo(w->window(), local), w->mapToGlobal(local));
+  QApplication::sendEvent(w, &enter);
+  settle();
+}
+
+void mouseExit(Control& control) {
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(control.widget(), &leave);
+  settle();
+}
+
+Control* controlAt(Window& window, int x, int y) {
+  QWidget* w = window.contentWidget()->childAt(x, y);
+  for (; w && w != window.contentWidget(); w = w->parentWidget())
+    for (const auto& c : window.controls())
+      if (c->widget() == w) return c.get();
+  return nullptr;
+}
+
+void closeBox(Window& window) {
+  window.frameWidget()->close();
+  settle();
+}
+
+std::string stateLine(const Control& c) {
+  std::string out = "visible=" + yes(c.visible()) + " shown=" + yes(c.shown()) + " enabled=" + yes(c.enabled());
+  switch (c.kind()) {
+    case Kind::RadioButton:
+      out += " value=" + yes(static_cast<const RadioButton&>(c).value());
+      break;
+    case Kind::CheckBox:
+      out += " value=" + yes(static_cast<const CheckBox&>(c).value());
+      break;
+    case Kind::TabPanel:
+      out += " value=" + std::to_string(static_cast<const TabPanel&>(c).value());
+      break;
+    default:
+      break;
+  }
+  switch (c.kind()) {
+    case Kind::Canvas:
+    case Kind::Rectangle:
+    case Kind::Line:
+    case Kind::Separator:
+    case Kind::UpDownArrows:
+      break;
+    default:
+      out += " bold=" + yes(c.bold());
+  }
+  if (c.kind() == Kind::PopupMenu || c.kind() == Kind::Listbox)
+    out += " listindex=" + std::to_string(static_cast<const RowList&>(c).listIndex());
+  if (c.kind() == Kind::Rectangle) out += " fill=" + toHex(static_cast<const Rectangle&>(c).fillColor());
+  if (c.kind() == Kind::Label || c.kind() == Kind::TextField || c.kind() == Kind::TextClass)
+    out += " color=" + toHex(c.textColor());
+  return out;
+}
+
+std::string escaped(const std::string& text) {
+  std::string out;
+  for (char ch : text) {
+    if (ch == '\r') out += "\\r";
+    else if (ch == '\n') out += "\\n";
+    else out += ch;
+  }
+  return out;
+}
+
+bool saveShot(Window& window, const std::string& path) {
+  settle();
+  return window.frameWidget()->grab().save(qs(path), "PNG");
+}
+
+}  // namespace kit::testing

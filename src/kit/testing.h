@@ -1,0 +1,60 @@
+// Driving windows as a user does, for tests and the test driver: real
+// mouse and key events sent to the real widgets.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "kit/controls.h"
+#include "kit/window.h"
+
+namespace kit::testing {
+
+// Handles the waiting events, including deferred window deletion.
+void settle();
+
+// A left click in the middle of the control (on an up-down control: on its
+// up arrow). A hidden or disabled control takes no click, as for a user.
+void click(Control& control);
+void clickUp(UpDownArrows& control);
+void clickDown(UpDownArrows& control);
+
+// Types text key by key into a field: per key, key down, then text change.
+void typeText(Control& control, std::string_view text);
+
+// Replaces a field's whole text at once (select all, paste): one change.
+void replaceText(TextField& field, std::string_view text);
+
+// Presses one key with the focus in the control: "Return", "Enter", "Tab",
+// "Up", "Down", "Escape", "Keypad+", "Keypad-", "Keypad*", "Keypad/",
+// "KeypadClear", "Keypad=", or one character. False for an unknown name.
+bool pressKey(Control& control, std::string_view key);
+
+// Selects a row of a popup or list box as the user does.
+void choose(RowList& list, int row);
+
+// Selects tab n (counted from 1) of the window's tab control.
+void selectTab(Window& window, int n);
+
+// The mouse moves into, or out of, the control.
+void mouseEnter(Control& control);
+void mouseExit(Control& control);
+
+// The topmost control at a point of the window, as a click there reaches
+// it (nullptr for none).
+Control* controlAt(Window& window, int x, int y);
+
+// Clicks the window's close box.
+void closeBox(Window& window);
+
+// "visible= shown= enabled= value= bold= listindex= fill= color=", those
+// that apply to the control's kind.
+std::string stateLine(const Control& control);
+
+// A control's text with carriage returns as \r and line feeds as \n.
+std::string escaped(const std::string& text);
+
+// Saves a PNG of the window's contents.
+bool saveShot(Window& window, const std::string& path);
+
+}  // namespace kit::testing

@@ -1,0 +1,174 @@
+// Windows: document and floating windows built from a window-level layout
+// list and control tables, one live instance per window class.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "kit/controls.h"
+#include "kit/table.h"
+
+class QWidget;
+
+namespace kit {
+
+class MenuBar;
+
+namespace detail {
+class Frame;
+}
+
+class Window {
+ public:
+  explicit Window(std::string className);
+  virtual ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  const std::string& className() const { return className_; }
+
+  std::string title() const { return title_; }
+  void setTitle(const std::string& title);
+  bool visible() const;
+  // True shows the window and brings it to the front; false hides it.
+  void setVisible(bool on);
+  // The content area's size.
+  int width() const { return width_; }
+  int height() const { return height_; }
+  void setWidth(int w);
+  void setHeight(int h);
+  bool floating() const { return frame_ == 3; }
+  bool hasMinimizeBox() const { return minimizeButton_; }
+  bool hasCloseBox() const { return closeButton_; }
+  bool resizable() const { return resizeable_; }
+
+  // Closes the window as its close box does: raises Close, then the window
+  // and its controls are gone (deleted once control returns to the event
+  // loop; no instance request finds it any more).
+  void close();
+  bool closed() const { return closed_; }
+
+  // Off macOS the main window takes the menu bar with it: closing it quits.
+  void setQuitOnClose(bool on) { quitOnClose_ = on; }
+
+  // Controls.
+  Control* find(std::string_view name) const;
+  Control& control(std::string_view name) const;  // throws std::out_of_range
+  TextField& field(std::string_view name) const;
+  Label& label(std::string_view name) const;
+  PushButton& button(std::string_view name) const;
+  RadioButton& radio(std::string_view name) const;
+  CheckBox& checkBox(std::string_view name) const;
+  RowList& popup(std::string_view name) const;
+  RowList& listbox(std::string_view name) const;
+  Canvas& canvas(std::string_view name) const;
+  Rectangle& rectangle(std::string_view name) const;
+  GroupBox& groupBox(std::string_view name) const;
+  TabPanel* tabPanel() const { return tabPanel_; }
+  // Every control in creation order.
+  const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+  // The visible, enabled default button that Return presses, if any.
+  PushButton* defaultButton() const;
+
+  // Building: create a control from its table row (create by kind, add
+  // under its name, text size, backdrop, apply its layout list).
+  Control& create(const ControlRow& row);
+  void create(std::span<const ControlRow> rows);
+  // Applies a window-level layout list.
+  void apply(const WindowSpec& spec);
+  void applyList(std::string_view bytes);
+
+  // Binds a handler to an event of a control, by names. Throws
+  // std::invalid_argument for an unknown control or an event its kind does
+  // not raise.
+  void bind(std::string_view control, Event event, std::function<void()> handler);
+  void bind(std::string_view control, Event event, std::function<bool(int, int)> handler);
+  void bind(std::string_view control, Event event, std::function<bool(const std::string&)> handler);
+  void bind(std::string_view control, Event event, std::function<bool(Graphics&, int, int)> handler);
+
+  // Menu commands of this window, by item name; return true to stop the
+  // application's handler of the same item from running.
+  void addMenuHandler(const std::string& item, std::function<bool()> handler);
+  const std::function<bool()>* menuHandler(std::string_view item) const;
+  bool hasMenuHandler(std::string_view item) const { return menuHandler(item) != nullptr; }
+  // Attaches the menu bar (shown in this window off macOS).
+  void setMenuBar(MenuBar& bar);
+
+  // Window events, run by the framework.
+  virtual void onOpen() {}
+  virtual void onClose() {}
+  virtual bool onKeyDown(const std::string& /*key*/) { return false; }
+  virtual void onEnableMenuItems() {}
+
+  // Framework use.
+  void build();
+  void refreshShown();
+  QWidget* frameWidget() const;
+  QWidget* contentWidget() const { return content_; }
+  void handleCloseBox();
+  bool handleKey(const std::string& key, bool isReturn);
+
+ protected:
+  // The building steps: apply the window's list, create its controls, bind
+  // its menu commands.
+  virtual void layout() = 0;
+  virtual void createControls() = 0;
+  virtual void addMenuHandlers() {}
+
+ private:
+  Control& add(std::unique_ptr<Control> control);
+  void finishControls();
+  void place();
+  bool shownInWindow(const Control& c) const;
+  friend class Control;
+
+  std::string className_;
+  std::string title_;
+  int width_ = 100, height_ = 100;
+  int placement_ = 0, frame_ = 0;
+  bool visibleOnBuild_ = true;
+  bool closeButton_ = true, minimizeButton_ = false, maximizeButton_ = false, resizeable_ = false;
+  bool built_ = false, closed_ = false, quitOnClose_ = false;
+
+  detail::Frame* frameWidget_ = nullptr;
+  QWidget* content_ = nullptr;
+  TabPanel* tabPanel_ = nullptr;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<std::pair<std::string, std::function<bool()>>> menuHandlers_;
+};
+
+namespace detail {
+Window* liveWindow(std::type_index type);
+Window& adopt(std::type_index type, std::unique_ptr<Window> window);
+}  // namespace detail
+
+// The instance request of a window class: the live window (shown or hidden)
+// or, when there is none, a new one built with all its controls.
+template <class T>
+T& instance() {
+  if (Window* w = detail::liveWindow(typeid(T))) return static_cast<T&>(*w);
+  return static_cast<T&>(detail::adopt(typeid(T), std::make_unique<T>()));
+}
+
+// The live window of a class without building one.
+template <class T>
+T* liveInstance() {
+  return static_cast<T*>(detail::liveWindow(typeid(T)));
+}
+
+// Live windows, the front one first.
+std::vector<Window*> windows();
+Window* frontWindow();
+Window* findWindow(std::string_view className);
+// Framework use: the window came to the front.
+void broughtToFront(Window& window);
+// The window that new floating and placement-1 windows are placed over.
+Window* mainWindow();
+void setMainWindow(Window* window);
+
+}  // namespace kit

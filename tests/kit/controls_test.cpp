@@ -1,0 +1,253 @@
+// The framework's event and visibility rules, through real widgets.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/services.h"
+#include "kit/testing.h"
+#include "kit/window.h"
+
+namespace {
+
+using kit::ControlRow;
+using kit::Event;
+using kit::Kind;
+namespace kt = kit::testing;
+
+// A window with a tab control of three tabs and one of each kind of control
+// the rules are about. Every raised event is logged as "control:event".
+class Sample : public kit::Window {
+ public:
+  Sample() : Window("sample") {}
+  std::vector<std::string> log;
+
+ protected:
+  void layout() override { apply(kit::WindowSpec{"Sample", 500, 400, 0, 0, "fixed"}); }
+  void createControls() override {
+    static const ControlRow rows[] = {
+        // name        kind                left  top  w    h   tab idx parent       size text                options
+        {"Tabs", Kind::TabPanel, 10, 10, 480, 380, 0, 0, "", 0, "One\rTwo\rThree", ""},
+        {"Field", Kind::TextClass, 30, 60, 100, 22, 1, 0, "Tabs", 12, "1", ""},
+        {"Other", Kind::TextClass, 30, 90, 100, 22, 1, 2, "Tabs", 12, "", ""},
+        {"Third", Kind::TextClass, 30, 120, 100, 22, 1, 1, "Tabs", 12, "", ""},
+        {"Box", Kind::CheckBox, 150, 60, 100, 20, 1, 3, "Tabs", 12, "Tick", ""},
+        {"Pop", Kind::PopupMenu, 150, 90, 120, 22, 1, 4, "Tabs", 12, "", ""},
+        {"RadioA", Kind::RadioButton, 150, 120, 100, 20, 1, 5, "Tabs", 12, "A", ""},
+        {"RadioB", Kind::RadioButton, 150, 145, 100, 20, 1, 6, "Tabs", 12, "B", ""},
+        {"Go", Kind::PushButton, 300, 60, 80, 22, 1, 7, "Tabs", 12, "Go", "default"},
+        {"Note", Kind::Label, 300, 100, 150, 40, 1, 8, "Tabs", 12, "a\rb", "multiline"},
+        {"Later", Kind::TextClass, 30, 60, 100, 22, 2, 0, "Tabs", 12, "two", ""},
+        {"Gone", Kind::TextClass, 30, 90, 100, 22, 2, 1, "Tabs", 12, "", "hidden"},
+        {"Go2", Kind::PushButton, 300, 60, 80, 22, 2, 2, "Tabs", 12, "Go 2", "default"},
+        // A button created before the group box that surrounds it.
+        {"Inside", Kind::PushButton, 60, 200, 80, 22, 3, 1, "Tabs", 12, "Inside", ""},
+        {"Group", Kind::GroupBox, 40, 170, 200, 100, 3, 0, "Tabs", 12, "Group", ""},
+        {"InGroup", Kind::TextClass, 60, 230, 80, 22, 3, 0, "Group", 12, "", ""},
+        {"Shade", Kind::Rectangle, 300, 170, 150, 100, 3, 2, "Tabs", 0, "", "fill=#eef3ff"},
+        {"Arrows", Kind::UpDownArrows, 260, 200, 13, 23, 3, 3, "Tabs", 0, "", ""},
+    };
+    create(rows);
+    for (const char* name : {"Field", "Other", "Third", "Later"})
+      bind(name, Event::TextChange, std::function<void()>([this, name] { log.push_back(std::string(name) + ":TextChange"); }));
+    for (const char* name : {"Box", "RadioA", "RadioB", "Go", "Go2", "Inside"})
+      bind(name, Event::Action, std::function<void()>([this, name] { log.push_back(std::string(name) + ":Action"); }));
+    bind("Pop", Event::Change, std::function<void()>([this] { log.push_back("Pop:Change"); }));
+    bind("Pop", Event::Open, std::function<void()>([this] {
+      // Open comes after every control exists.
+      log.push_back(find("Arrows") ? "Pop:Open after all" : "Pop:Open too early");
+    }));
+    bind("Arrows", Event::Up, std::function<void()>([this] { log.push_back("Arrows:Up"); }));
+    bind("Arrows", Event::Down, std::function<void()>([this] { log.push_back("Arrows:Down"); }));
+  }
+  void onOpen() override { log.push_back("window:Open"); }
+};
+
+class Controls : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w = &kit::instance<Sample>();
+    kt::settle();
+    w->log.clear();
+  }
+  void TearDown() override {
+    for (kit::Window* win : kit::windows()) win->close();
+    kt::settle();
+  }
+  Sample* w = nullptr;
+};
+
+TEST_F(Controls, OpenEventsComeOnceAfterAllControlsThenTheWindow) {
+  w->close();
+  kt::settle();
+  Sample& fresh = kit::instance<Sample>();
+  EXPECT_EQ(fresh.log, (std::vector<std::string>{"Pop:Open after all", "window:Open"}));
+}
+
+TEST_F(Controls, CodeWritesRaiseTextChangeLikeTyping) {
+  auto& field = w->field("Field");
+  field.setText("2");
+  EXPECT_EQ(w->log, std::vector<std::string>{"Field:TextChange"});
+  field.setText("2");  // the same text again raises nothing
+  EXPECT_EQ(w->log.size(), 1u);
+  w->log.clear();
+  kt::typeText(w->control("Other"), "12");
+  EXPECT_EQ(w->field("Other").text(), "12");
+  EXPECT_EQ(w->log, (std::vector<std::string>{"Other:TextChange", "Other:TextChange"}));
+  w->log.clear();
+  kt::replaceText(w->field("Other"), "3.5");
+  EXPECT_EQ(w->field("Other").text(), "3.5");
+  EXPECT_EQ(w->log, std::vector<std::string>{"Other:TextChange"});
+}
+
+TEST_F(Controls, KeyDownReturningTrueKeepsTheKeyOut) {
+  w->bind("Other", Event::KeyDown, std::function<bool(const std::string&)>([](const std::string& k) { return k == "x"; }));
+  kt::typeText(w->control("Other"), "1x2");
+  EXPECT_EQ(w->field("Other").text(), "12");
+}
+
+TEST_F(Controls, KeypadKeysAreHeldWhileTheirKeyDownRuns) {
+  std::vector<bool> seen;
+  w->bind("Other", Event::KeyDown, std::function<bool(const std::string&)>([&seen](const std::string&) {
+    seen.push_back(kit::AsyncKeyDown(kit::keycode::KeypadPlus));
+    return seen.back();
+  }));
+  kt::pressKey(w->control("Other"), "Keypad+");
+  kt::pressKey(w->control("Other"), "+");
+  EXPECT_EQ(seen, (std::vector<bool>{true, false}));
+  EXPECT_EQ(w->field("Other").text(), "+");
+}
+
+TEST_F(Controls, CheckBoxRaisesActionOnChangeFromCodeOrClick) {
+  auto& box = w->checkBox("Box");
+  box.setValue(true);
+  box.setValue(true);
+  EXPECT_EQ(w->log, std::vector<std::string>{"Box:Action"});
+  kt::click(box);
+  EXPECT_FALSE(box.value());
+  EXPECT_EQ(w->log.size(), 2u);
+}
+
+TEST_F(Controls, PopupChangeRules) {
+  auto& pop = w->popup("Pop");
+  pop.addRow("zero");
+  pop.addRow("one");
+  EXPECT_EQ(pop.listIndex(), -1);  // adding rows selects nothing
+  EXPECT_TRUE(w->log.empty());
+  pop.setListIndex(1);
+  pop.setListIndex(1);
+  EXPECT_EQ(w->log, std::vector<std::string>{"Pop:Change"});
+  kt::choose(pop, 0);
+  kt::choose(pop, 0);
+  EXPECT_EQ(w->log.size(), 2u);
+  EXPECT_EQ(pop.text(), "zero");
+  pop.deleteAllRows();  // the selection goes with the rows
+  EXPECT_EQ(pop.listIndex(), -1);
+  EXPECT_EQ(w->log.size(), 3u);
+}
+
+TEST_F(Controls, RadioButtonsAreNeverGroupedAndClearFromCode) {
+  auto &a = w->radio("RadioA"), &b = w->radio("RadioB");
+  kt::click(a);
+  kt::click(b);
+  EXPECT_TRUE(a.value());
+  EXPECT_TRUE(b.value());
+  kt::click(a);  // a second click keeps it selected
+  EXPECT_TRUE(a.value());
+  EXPECT_EQ(w->log, (std::vector<std::string>{"RadioA:Action", "RadioB:Action", "RadioA:Action"}));
+  a.setValue(false);
+  EXPECT_FALSE(a.value());
+  EXPECT_EQ(w->log.size(), 3u);  // setting from code raises nothing
+}
+
+TEST_F(Controls, MouseDownReturningTrueStopsTheClick) {
+  w->bind("RadioA", Event::MouseDown, std::function<bool(int, int)>([](int, int) { return true; }));
+  kt::click(w->radio("RadioA"));
+  EXPECT_FALSE(w->radio("RadioA").value());
+  EXPECT_TRUE(w->log.empty());
+}
+
+TEST_F(Controls, VisibilityFollowsTheTabAndTheOwnFlag) {
+  auto &field = w->control("Field"), &later = w->control("Later"), &gone = w->control("Gone");
+  EXPECT_TRUE(field.shown());
+  EXPECT_FALSE(later.shown());
+  field.setVisible(false);
+  kt::selectTab(*w, 2);
+  EXPECT_TRUE(later.shown());
+  EXPECT_FALSE(gone.shown());  // its own flag keeps it hidden on its tab
+  EXPECT_FALSE(field.shown());
+  kt::selectTab(*w, 1);
+  EXPECT_FALSE(field.shown());  // the flag set from code survives tab changes
+  EXPECT_FALSE(field.visible());
+  field.setVisible(true);
+  EXPECT_TRUE(field.shown());
+  EXPECT_EQ(w->field("Field").text(), "1");
+}
+
+TEST_F(Controls, ControlsInsideAGroupFollowIt) {
+  kt::selectTab(*w, 3);
+  EXPECT_TRUE(w->control("InGroup").shown());
+  w->control("Group").setVisible(false);
+  EXPECT_FALSE(w->control("InGroup").shown());
+  EXPECT_EQ(w->control("InGroup").left(), 60);  // window coordinates
+}
+
+TEST_F(Controls, GroupBoxesAndRectanglesNeverCoverControls) {
+  kt::selectTab(*w, 3);
+  EXPECT_EQ(kt::controlAt(*w, 100, 211), &w->control("Inside"));
+  EXPECT_EQ(kt::controlAt(*w, 100, 241), &w->control("InGroup"));
+  EXPECT_EQ(kt::controlAt(*w, 266, 211), &w->control("Arrows"));
+  EXPECT_EQ(kt::controlAt(*w, 400, 200), &w->control("Shade"));
+  kt::click(w->control("Inside"));
+  EXPECT_EQ(w->log, std::vector<std::string>{"Inside:Action"});
+}
+
+TEST_F(Controls, ReturnPressesTheDefaultButtonOfTheSelectedTab) {
+  kt::pressKey(w->control("Field"), "Return");
+  EXPECT_EQ(w->log, std::vector<std::string>{"Go:Action"});
+  kt::selectTab(*w, 2);
+  kt::pressKey(w->control("Later"), "Return");
+  EXPECT_EQ(w->log.back(), "Go2:Action");
+  w->control("Go2").setVisible(false);
+  w->log.clear();
+  kt::pressKey(w->control("Later"), "Return");
+  EXPECT_TRUE(w->log.empty());
+}
+
+TEST_F(Controls, TabKeyFollowsTabIndex) {
+  w->control("Field").setFocus();
+  kt::settle();
+  ASSERT_TRUE(w->control("Field").hasFocus());
+  kt::pressKey(w->control("Field"), "Tab");
+  EXPECT_TRUE(w->control("Third").hasFocus());
+  kt::pressKey(w->control("Third"), "Tab");
+  EXPECT_TRUE(w->control("Other").hasFocus());
+}
+
+TEST_F(Controls, LabelKeepsItsCarriageReturns) {
+  EXPECT_EQ(w->label("Note").text(), "a\rb");
+  w->label("Note").setText("x\ry");
+  EXPECT_EQ(kt::escaped(w->label("Note").text()), "x\\ry");
+}
+
+TEST_F(Controls, UpDownArrows) {
+  kt::selectTab(*w, 3);
+  auto& arrows = static_cast<kit::UpDownArrows&>(w->control("Arrows"));
+  kt::clickUp(arrows);
+  kt::clickDown(arrows);
+  EXPECT_EQ(w->log, (std::vector<std::string>{"Arrows:Up", "Arrows:Down"}));
+}
+
+TEST_F(Controls, StateLine) {
+  w->label("Note").setBold(true);
+  EXPECT_EQ(kt::stateLine(w->control("Note")), "visible=true shown=true enabled=true bold=true color=#000000");
+  EXPECT_EQ(kt::stateLine(w->control("Shade")), "visible=true shown=false enabled=true fill=#eef3ff");
+  EXPECT_EQ(kt::stateLine(w->control("Tabs")), "visible=true shown=true enabled=true value=0 bold=false");
+}
+
+TEST_F(Controls, BindingChecksTheEvent) {
+  EXPECT_THROW(w->bind("Note", Event::TextChange, std::function<void()>([] {})), std::invalid_argument);
+  EXPECT_THROW(w->bind("Nothing", Event::Action, std::function<void()>([] {})), std::out_of_range);
+}
+
+}  // namespace
