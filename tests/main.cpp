@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "kit/application.h"
+#include "kit/picture.h"
 #include "kit/services.h"
 
 int main(int argc, char** argv) {
@@ -13,5 +14,6 @@ int main(int argc, char** argv) {
   kit::Platform platform(argc, argv);
   // No test may block on a dialog or touch the desktop's clipboard.
   kit::setServices(std::make_unique<kit::RecordingServices>());
+  kit::setResourcesFolder(std::string(QUORVEL_RESOURCES_DIR));
   return RUN_ALL_TESTS();
 }

@@ -42,7 +42,8 @@ class KeyTracker : public QObject {
 // The offscreen platform reports the window operations it cannot do
 // (raise, size hints); they mean nothing for the program.
 void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (message.startsWith("This plugin does not support")) return;
+  if (message.startsWith("This plugin does not support") || message.startsWith("QStandardPaths: XDG_RUNTIME_DIR"))
+    return;
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 

@@ -117,6 +117,13 @@ bool pressKey(Control& control, std::string_view key) {
   return true;
 }
 
+void pressShortcut(Window& window, std::string_view keys) {
+  QWidget* target = window.frameWidget();
+  if (QWidget* focus = target->focusWidget()) target = focus;
+  QTest::keySequence(target, QKeySequence(qs(std::string(keys))));
+  settle();
+}
+
 void choose(RowList& list, int row) {
   if (auto* combo = qobject_cast<QComboBox*>(list.widget())) {
     combo->setCurrentIndex(row);
@@ -200,6 +207,10 @@ std::string escaped(const std::string& text) {
     else out += ch;
   }
   return out;
+}
+
+bool waitUntilShown(Window& window, int timeoutMs) {
+  return QTest::qWaitForWindowExposed(window.frameWidget(), timeoutMs);
 }
 
 bool saveShot(Window& window, const std::string& path) {

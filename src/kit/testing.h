@@ -30,6 +30,9 @@ void replaceText(TextField& field, std::string_view text);
 // "KeypadClear", "Keypad=", or one character. False for an unknown name.
 bool pressKey(Control& control, std::string_view key);
 
+// Presses a key combination ("Ctrl+L") in a window, as a menu shortcut.
+void pressShortcut(Window& window, std::string_view keys);
+
 // Selects a row of a popup or list box as the user does.
 void choose(RowList& list, int row);
 
@@ -53,6 +56,10 @@ std::string stateLine(const Control& control);
 
 // A control's text with carriage returns as \r and line feeds as \n.
 std::string escaped(const std::string& text);
+
+// Waits, handling events, until the window is on screen and drawn; false
+// after timeoutMs.
+bool waitUntilShown(Window& window, int timeoutMs);
 
 // Saves a PNG of the window's contents.
 bool saveShot(Window& window, const std::string& path);

@@ -155,6 +155,15 @@ T& instance() {
   return static_cast<T&>(detail::adopt(typeid(T), std::make_unique<T>()));
 }
 
+// The show step: the instance request, then the window made visible (and
+// brought to the front).
+template <class T>
+T& show() {
+  T& w = instance<T>();
+  w.setVisible(true);
+  return w;
+}
+
 // The live window of a class without building one.
 template <class T>
 T* liveInstance() {

@@ -132,6 +132,17 @@ TEST_F(Windows, RoutingWindowFirstThenApplicationUnlessTrue) {
   EXPECT_EQ(calls, std::vector<std::string>{"palette:Shared"});
 }
 
+TEST_F(Windows, ShortcutsWorkWhileAFloatingWindowIsInFront) {
+  Document& d = kit::instance<Document>();
+  d.setMenuBar(*bar);  // the menus live in the document window
+  kt::settle();
+  Palette& p = kit::instance<Palette>();
+  kt::settle();
+  ASSERT_EQ(kit::frontWindow(), &p);
+  kt::pressShortcut(p, "Ctrl+L");
+  EXPECT_EQ(calls, (std::vector<std::string>{"palette:Shared", "app:Shared"}));
+}
+
 TEST_F(Windows, QuitItemWithoutHandlersQuits) {
   kit::instance<Document>();
   EXPECT_TRUE(kit::chooseMenuItem("Quit"));
@@ -141,14 +152,16 @@ TEST_F(Windows, QuitItemWithoutHandlersQuits) {
 class Pictures : public ::testing::Test {
  protected:
   void SetUp() override {
+    saved = kit::resourcesFolder();
     dir = fs::temp_directory_path() / ("quorvel-pictures-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     kit::setResourcesFolder(dir.string());
   }
   void TearDown() override {
-    kit::setResourcesFolder(std::nullopt);
+    kit::setResourcesFolder(saved);
     fs::remove_all(dir);
   }
+  std::optional<std::string> saved;
   // A two-pixel picture: white, then black.
   void write(const std::string& name) {
     std::ofstream(dir / name) << "P3\n2 1\n255\n255 255 255 0 0 0\n";

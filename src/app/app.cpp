@@ -1,0 +1,38 @@
+#include "app/app.h"
+
+#include "app/menu.h"
+#include "kit/window.h"
+#include "mainwindow/window1.h"
+#include "quickcalc/quickcalc.h"
+#include "units/mrunit.h"
+
+bool App::_FileCloseWindow_Action() { return false; }
+
+bool App::_FeaturesQuickCalc_Action() {
+  kit::show<quickcalc>();
+  return true;
+}
+
+bool App::_FeaturesUnitConverter_Action() {
+  kit::show<mrunit>();
+  return true;
+}
+
+namespace app {
+
+App& application() {
+  static App app;
+  return app;
+}
+
+void startup() {
+  App& app = application();
+  kit::setApplicationMenuBar(&Menu::instance());
+  kit::clearApplicationMenuHandlers();
+  kit::addApplicationMenuHandler("FileCloseWindow", [&app] { return app._FileCloseWindow_Action(); });
+  kit::addApplicationMenuHandler("FeaturesQuickCalc", [&app] { return app._FeaturesQuickCalc_Action(); });
+  kit::addApplicationMenuHandler("FeaturesUnitConverter", [&app] { return app._FeaturesUnitConverter_Action(); });
+  kit::instance<Window1>();
+}
+
+}  // namespace app

@@ -1,0 +1,13 @@
+// The quick calculator's window.
+#pragma once
+
+#include "kit/window.h"
+
+class quickcalc : public kit::Window {
+ public:
+  quickcalc();
+
+ protected:
+  void layout() override;
+  void createControls() override;
+};

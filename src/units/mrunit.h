@@ -1,0 +1,13 @@
+// The unit converter's window.
+#pragma once
+
+#include "kit/window.h"
+
+class mrunit : public kit::Window {
+ public:
+  mrunit();
+
+ protected:
+  void layout() override;
+  void createControls() override;
+};
