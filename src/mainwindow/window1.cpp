@@ -4,6 +4,9 @@
 #include "app/menu.h"
 #include "kit/application.h"
 #include "quickcalc/quickcalc.h"
+#include "tabs/geometry/geometrytab.h"
+#include "tabs/laws/lawstab.h"
+#include "tabs/triangle/triangletab.h"
 #include "units/mrunit.h"
 
 namespace {
@@ -35,6 +38,12 @@ void Window1::layout() {
 
 void Window1::createControls() {
   create(kTabPanel);
+  // Each tab creates its own controls, in its own order, and binds its
+  // handlers. Only the selected tab's controls show, so the order of the
+  // tabs here has no visible effect.
+  pages_.push_back(std::make_unique<GeometryTab>(*this));
+  pages_.push_back(std::make_unique<TriangleTab>(*this));
+  pages_.push_back(std::make_unique<LawsTab>(*this));
 }
 
 void Window1::addMenuHandlers() {

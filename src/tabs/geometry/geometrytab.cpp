@@ -1,0 +1,3 @@
+#include "tabs/geometry/geometrytab.h"
+
+GeometryTab::GeometryTab(kit::Window& window) : w_(window) {}

@@ -1,0 +1,3 @@
+#include "tabs/laws/lawstab.h"
+
+LawsTab::LawsTab(kit::Window& window) : w_(window) {}

@@ -1,0 +1,3 @@
+#include "tabs/triangle/triangletab.h"
+
+TriangleTab::TriangleTab(kit::Window& window) : w_(window) {}
