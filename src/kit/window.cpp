@@ -147,6 +147,11 @@ void Window::setTitle(const std::string& title) {
   frameWidget_->setWindowTitle(qs(title));
 }
 
+bool Window::resizable() const {
+  frameWidget_->layout()->activate();
+  return frameWidget_->minimumSize() != frameWidget_->maximumSize();
+}
+
 bool Window::visible() const { return frameWidget_ && frameWidget_->isVisible(); }
 
 void Window::place() {

@@ -45,7 +45,9 @@ class Window {
   bool floating() const { return frame_ == 3; }
   bool hasMinimizeBox() const { return minimizeButton_; }
   bool hasCloseBox() const { return closeButton_; }
-  bool resizable() const { return resizeable_; }
+  // Whether the user can change the window's size (its frame's smallest and
+  // largest sizes differ).
+  bool resizable() const;
 
   // Closes the window as its close box does: raises Close, then the window
   // and its controls are gone (deleted once control returns to the event

@@ -295,6 +295,7 @@ TEST_F(HelpWindows, OneWindowHiddenKeepsClosedRebuilds) {
   EXPECT_TRUE(w.floating());
   EXPECT_TRUE(w.hasCloseBox());
   EXPECT_FALSE(w.hasMinimizeBox());
+  EXPECT_FALSE(w.resizable());
   EXPECT_EQ(&kit::show<StripWindow>(), &w);
   w.canvas("Canvas1").setBackdrop(pictures::righttriangle());  // some state to keep
   kt::click(w.control("Canvas2"));
