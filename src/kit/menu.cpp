@@ -63,7 +63,10 @@ MenuItem::MenuItem(std::string name, std::string text, std::string shortcut, boo
       kind_(kind),
       enabled_(selfEnabling) {}
 
-MenuItem::~MenuItem() = default;
+MenuItem::~MenuItem() {
+  // An action that outlives its item must not report back to it.
+  if (native) QObject::disconnect(static_cast<QAction*>(native), &QObject::destroyed, nullptr, nullptr);
+}
 
 void MenuItem::setEnabled(bool on) {
   enabled_ = on;
@@ -104,6 +107,9 @@ void MenuBar::attach(Window& window) {
       const std::string name = entry->name();
       QObject::connect(a, &QAction::triggered, a, [name] { chooseMenuItem(name); });
       entry->native = a;
+      // The action goes with the window's menu bar; the item outlives it.
+      kit::MenuItem* item = entry.get();
+      QObject::connect(a, &QObject::destroyed, [item] { item->native = nullptr; });
       a->setEnabled(entry->enabled());
     }
   }
