@@ -1,16 +1,40 @@
 // The "Laws" tab driven through its widgets: the four calculators with exact
 // result texts, the momentary radio buttons, the layout and the help windows.
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "app/pictures.h"
 #include "app/apptest.h"
+#include "app/pictures.h"
 #include "tabs/laws/lawshelp.h"
 
 namespace {
 
 namespace kt = kit::testing;
+
+// A triangle group: its fields in the order a, b, c, A, B, C and the
+// solve-for button beside each.
+struct TriangleGroup {
+  const char* fields[6];
+  const char* radios[6];
+};
+const TriangleGroup kCosines{
+    {"cosinesidea", "cosinesideb", "cosinesidec", "cosineanglea", "cosineangleb", "cosineanglec"},
+    {"RadioButton33", "RadioButton34", "RadioButton35", "RadioButton36", "RadioButton37", "RadioButton38"}};
+const TriangleGroup kSines{
+    {"sinesidea", "sinesideb", "sinesidec", "sineanglea", "sineangleb", "sineanglec"},
+    {"RadioButton39", "RadioButton40", "RadioButton41", "RadioButton42", "RadioButton43", "RadioButton44"}};
+
+enum Quantity { a, b, c, A, B, C };
+
+// A case of a triangle group: the six fields, the quantity solved for, the
+// text it gets.
+struct Case {
+  const char* values[6];
+  Quantity solveFor;
+  const char* expected;
+};
 
 class LawsTabTest : public AppTest {
  protected:
@@ -34,86 +58,76 @@ class LawsTabTest : public AppTest {
     EXPECT_FALSE(main->radio(radio).value()) << radio << " stayed selected";
     return main->field(target).text();
   }
+
+  void checkTriangle(const TriangleGroup& group, std::span<const Case> cases) {
+    for (const Case& t : cases) {
+      std::vector<std::pair<std::string, std::string>> fields;
+      std::string entered;
+      for (int i = 0; i < 6; ++i) {
+        fields.emplace_back(group.fields[i], t.values[i]);
+        entered += std::string(" ") + group.fields[i] + "=" + t.values[i];
+      }
+      EXPECT_EQ(solve(fields, group.radios[t.solveFor], group.fields[t.solveFor]), t.expected)
+          << group.radios[t.solveFor] << entered;
+    }
+  }
 };
 
-struct Case {
-  const char* a;
-  const char* b;
-  const char* c;
-  const char* A;
-  const char* B;
-  const char* C;
-  const char* radio;
-  const char* target;
-  const char* expected;
-};
+// ---------------------------------------------------------------- Law of Cosines, Law of Sines
 
-// ---------------------------------------------------------------- Law of Cosines
+// Both groups find an angle from the three sides by the law of cosines.
+const Case kAngleCases[] = {
+    //  a      b    c     A    B    C     solve for  text
+    {{"5",   "3", "4",  "", "", ""},  A, "90"},
+    {{"5",   "3", "4",  "", "", ""},  B, "36.86989764584401"},
+    {{"5",   "3", "4",  "", "", ""},  C, "53.13010235415599"},
+    {{"7",   "8", "5",  "", "", ""},  B, "81.78678929826181"},
+    {{"7",   "8", "5",  "", "", ""},  C, "38.21321070173819"},
+    {{"1",   "1", "1",  "", "", ""},  A, "60.00000000000001"},
+    // The old content of the field written plays no part.
+    {{"5",   "3", "4",  "7", "", ""}, A, "90"},
+    // Empty fields read as 0; no triangle, or a zero side, is not a number.
+    {{"",    "",  "",   "", "", ""},  A, "NAN"},
+    {{"10",  "1", "1",  "", "", ""},  A, "NAN"},
+    {{"5",   "0", "4",  "", "", ""},  A, "NAN"},
+    {{"abc", "3", "4",  "", "", ""},  B, "NAN"},
+};
 
 TEST_F(LawsTabTest, LawOfCosinesTable) {
-  const Case cases[] = {
-      // a     b      c     A      B      C      button           writes          text
-      {"5",   "3",   "4",  "",    "",    "",    "RadioButton36", "cosineanglea", "90"},
-      {"5",   "3",   "4",  "",    "",    "",    "RadioButton37", "cosineangleb", "36.86989764584401"},
-      {"5",   "3",   "4",  "",    "",    "",    "RadioButton38", "cosineanglec", "53.13010235415599"},
-      {"7",   "8",   "5",  "",    "",    "",    "RadioButton37", "cosineangleb", "81.78678929826181"},
-      {"7",   "8",   "5",  "",    "",    "",    "RadioButton38", "cosineanglec", "38.21321070173819"},
+  checkTriangle(kCosines, kAngleCases);
+  const Case sides[] = {
+      //  a     b     c     A      B      C      solve for  text
       // 90 degrees times the typed factor lies just above pi/2.
-      {"",    "3",   "4",  "90",  "",    "",    "RadioButton33", "cosinesidea",  "5.000000000000001"},
-      {"",    "3",   "4",  "60",  "",    "",    "RadioButton33", "cosinesidea",  "3.6055512754639896"},
-      {"7",   "",    "5",  "",    "120", "",    "RadioButton34", "cosinesideb",  "10.44030650891055"},
-      {"2",   "2",   "",   "",    "",    "45",  "RadioButton35", "cosinesidec",  "1.5307337294603596"},
+      {{"",   "3",  "4",  "90",  "",    ""},   a, "5.000000000000001"},
+      {{"",   "3",  "4",  "60",  "",    ""},   a, "3.6055512754639896"},
+      {{"7",  "",   "5",  "",    "120", ""},   b, "10.44030650891055"},
+      {{"2",  "2",  "",   "",    "",    "45"}, c, "1.5307337294603596"},
       // Angles and sides are used as entered.
-      {"",    "3",   "4",  "450", "",    "",    "RadioButton33", "cosinesidea",  "5.0000000000000036"},
-      {"",    "-3",  "4",  "90",  "",    "",    "RadioButton33", "cosinesidea",  "4.999999999999999"},
-      // The old content of the field written plays no part.
-      {"99",  "3",   "4",  "90",  "",    "",    "RadioButton33", "cosinesidea",  "5.000000000000001"},
-      // Empty fields read as 0; no triangle, or a zero side, is not a number.
-      {"",    "",    "",   "",    "",    "",    "RadioButton33", "cosinesidea",  "0"},
-      {"",    "",    "",   "",    "",    "",    "RadioButton36", "cosineanglea", "NAN"},
-      {"10",  "1",   "1",  "",    "",    "",    "RadioButton36", "cosineanglea", "NAN"},
-      {"5",   "0",   "4",  "",    "",    "",    "RadioButton36", "cosineanglea", "NAN"},
-      {"abc", "3",   "4",  "",    "",    "",    "RadioButton37", "cosineangleb", "NAN"},
+      {{"",   "3",  "4",  "450", "",    ""},   a, "5.0000000000000036"},
+      {{"",   "-3", "4",  "90",  "",    ""},   a, "4.999999999999999"},
+      {{"99", "3",  "4",  "90",  "",    ""},   a, "5.000000000000001"},
+      {{"",   "",   "",   "",    "",    ""},   a, "0"},
   };
-  for (const Case& t : cases) {
-    EXPECT_EQ(solve({{"cosinesidea", t.a}, {"cosinesideb", t.b}, {"cosinesidec", t.c},
-                     {"cosineanglea", t.A}, {"cosineangleb", t.B}, {"cosineanglec", t.C}},
-                    t.radio, t.target),
-              t.expected)
-        << t.radio << " a=" << t.a << " b=" << t.b << " c=" << t.c << " A=" << t.A << " B=" << t.B << " C=" << t.C;
-  }
+  checkTriangle(kCosines, sides);
 }
 
-// ---------------------------------------------------------------- Law of Sines
-
 TEST_F(LawsTabTest, LawOfSinesTable) {
-  const Case cases[] = {
-      // a     b      c     A      B      C      button           writes        text
-      {"5",   "3",   "4",  "",    "",    "",    "RadioButton42", "sineanglea", "90"},
-      {"5",   "3",   "4",  "",    "",    "",    "RadioButton43", "sineangleb", "36.86989764584401"},
-      {"5",   "3",   "4",  "",    "",    "",    "RadioButton44", "sineanglec", "53.13010235415599"},
-      {"1",   "1",   "1",  "",    "",    "",    "RadioButton42", "sineanglea", "60.00000000000001"},
-      {"10",  "1",   "1",  "",    "",    "",    "RadioButton42", "sineanglea", "NAN"},
-      {"",    "",    "",   "",    "",    "",    "RadioButton43", "sineangleb", "NAN"},
+  checkTriangle(kSines, kAngleCases);
+  const Case sides[] = {
+      //  a     b                     c    A     B     C      solve for  text
       // A side from its angle and the first usable pair of another side and its angle.
-      {"",    "3",   "",   "90",  "30",  "",    "RadioButton39", "sinesidea",  "6"},
-      {"",    "",    "4",  "30",  "",    "90",  "RadioButton39", "sinesidea",  "2"},
-      {"",    "-3",  "4",  "30",  "30",  "90",  "RadioButton39", "sinesidea",  "2"},
-      {"10",  "",    "",   "30",  "45",  "",    "RadioButton40", "sinesideb",  "14.142135623730955"},
-      {"-1",  "",    "2",  "30",  "60",  "90",  "RadioButton40", "sinesideb",  "1.7320508075688774"},
-      {"10",  "",    "",   "30",  "",    "105", "RadioButton41", "sinesidec",  "19.318516525781362"},
-      {"",    "14.142135623730951", "", "30", "45", "105", "RadioButton41", "sinesidec", "19.31851652578136"},
+      {{"",   "3",                  "",  "90", "30", ""},    a, "6"},
+      {{"",   "",                   "4", "30", "",   "90"},  a, "2"},
+      {{"",   "-3",                 "4", "30", "30", "90"},  a, "2"},
+      {{"10", "",                   "",  "30", "45", ""},    b, "14.142135623730955"},
+      {{"-1", "",                   "2", "30", "60", "90"},  b, "1.7320508075688774"},
+      {{"10", "",                   "",  "30", "",   "105"}, c, "19.318516525781362"},
+      {{"",   "14.142135623730951", "",  "30", "45", "105"}, c, "19.31851652578136"},
       // With no usable pair the first pair's formula is written as it comes.
-      {"",    "2",   "",   "30",  "",    "",    "RadioButton39", "sinesidea",  "INF"},
-      {"",    "",    "",   "",    "",    "",    "RadioButton39", "sinesidea",  "NAN"},
+      {{"",   "2",                  "",  "30", "",   ""},    a, "INF"},
+      {{"",   "",                   "",  "",   "",   ""},    a, "NAN"},
   };
-  for (const Case& t : cases) {
-    EXPECT_EQ(solve({{"sinesidea", t.a}, {"sinesideb", t.b}, {"sinesidec", t.c},
-                     {"sineanglea", t.A}, {"sineangleb", t.B}, {"sineanglec", t.C}},
-                    t.radio, t.target),
-              t.expected)
-        << t.radio << " a=" << t.a << " b=" << t.b << " c=" << t.c << " A=" << t.A << " B=" << t.B << " C=" << t.C;
-  }
+  checkTriangle(kSines, sides);
 }
 
 // ---------------------------------------------------------------- SOHCAHTOA
