@@ -1,3 +1,331 @@
 #include "tabs/laws/lawstab.h"
 
-LawsTab::LawsTab(kit::Window& window) : w_(window) {}
+#include <functional>
+#include <utility>
+
+#include "kit/numbers.h"
+#include "tabs/laws/lawshelp.h"
+#include "tabs/laws/lawsrules.h"
+
+namespace {
+
+using kit::Kind;
+using laws::Ratio;
+
+constexpr int kTab = 3;
+
+// The tab's controls in creation order; every group box comes before the
+// controls inside it. Positions are window coordinates.
+// clang-format off
+const kit::ControlRow kRows[] = {
+  // name            kind              left top  w    h    tab   idx parent       size text                    options
+  // Law of Cosines: focus runs through the six fields, the help button, then the radio buttons.
+  {"GroupBox24",     Kind::GroupBox,    115, 68, 195, 427, kTab,  0, "TabPanel1",  12, "Law of Cosines",        ""},
+  {"cosinesidea",    Kind::TextClass,   205, 109, 80, 22,  kTab,  0, "GroupBox24", 12, "",                      ""},
+  {"cosinesideb",    Kind::TextClass,   205, 154, 80, 22,  kTab,  1, "GroupBox24", 12, "",                      ""},
+  {"cosinesidec",    Kind::TextClass,   205, 196, 80, 22,  kTab,  2, "GroupBox24", 12, "",                      ""},
+  {"cosineanglea",   Kind::TextClass,   205, 279, 80, 22,  kTab,  3, "GroupBox24", 12, "",                      ""},
+  {"cosineangleb",   Kind::TextClass,   205, 319, 80, 22,  kTab,  4, "GroupBox24", 12, "",                      ""},
+  {"cosineanglec",   Kind::TextClass,   205, 357, 80, 22,  kTab,  5, "GroupBox24", 12, "",                      ""},
+  {"PushButton28",   Kind::PushButton,  131, 458, 162, 20, kTab,  6, "GroupBox24", 12, "Show Law of Cosines",   ""},
+  {"RadioButton33",  Kind::RadioButton, 129, 111, 63, 20,  kTab,  7, "GroupBox24", 12, "Side a:",               ""},
+  {"RadioButton34",  Kind::RadioButton, 129, 154, 63, 20,  kTab,  8, "GroupBox24", 12, "Side b:",               ""},
+  {"RadioButton35",  Kind::RadioButton, 129, 197, 63, 20,  kTab,  9, "GroupBox24", 12, "Side c:",               ""},
+  {"RadioButton36",  Kind::RadioButton, 125, 281, 73, 20,  kTab, 10, "GroupBox24", 12, "Angle A:",              ""},
+  {"RadioButton37",  Kind::RadioButton, 125, 319, 73, 20,  kTab, 11, "GroupBox24", 12, "Angle B:",              ""},
+  {"RadioButton38",  Kind::RadioButton, 125, 357, 73, 20,  kTab, 12, "GroupBox24", 12, "Angle C:",              ""},
+
+  // Law of Sines: the same arrangement.
+  {"GroupBox25",     Kind::GroupBox,    322, 68, 195, 427, kTab,  1, "TabPanel1",  12, "Law of Sines",          ""},
+  {"sinesidea",      Kind::TextClass,   412, 109, 80, 22,  kTab,  0, "GroupBox25", 12, "",                      ""},
+  {"sinesideb",      Kind::TextClass,   412, 154, 80, 22,  kTab,  1, "GroupBox25", 12, "",                      ""},
+  {"sinesidec",      Kind::TextClass,   412, 196, 80, 22,  kTab,  2, "GroupBox25", 12, "",                      ""},
+  {"sineanglea",     Kind::TextClass,   412, 279, 80, 22,  kTab,  3, "GroupBox25", 12, "",                      ""},
+  {"sineangleb",     Kind::TextClass,   412, 319, 80, 22,  kTab,  4, "GroupBox25", 12, "",                      ""},
+  {"sineanglec",     Kind::TextClass,   412, 357, 80, 22,  kTab,  5, "GroupBox25", 12, "",                      ""},
+  {"PushButton30",   Kind::PushButton,  338, 458, 162, 20, kTab,  6, "GroupBox25", 12, "Show Law of Sines",     ""},
+  {"RadioButton39",  Kind::RadioButton, 337, 109, 63, 20,  kTab,  7, "GroupBox25", 12, "Side a:",               ""},
+  {"RadioButton40",  Kind::RadioButton, 337, 152, 63, 20,  kTab,  8, "GroupBox25", 12, "Side b:",               ""},
+  {"RadioButton41",  Kind::RadioButton, 337, 195, 63, 20,  kTab,  9, "GroupBox25", 12, "Side c:",               ""},
+  {"RadioButton42",  Kind::RadioButton, 332, 282, 73, 20,  kTab, 10, "GroupBox25", 12, "Angle A:",              ""},
+  {"RadioButton43",  Kind::RadioButton, 332, 320, 73, 20,  kTab, 11, "GroupBox25", 12, "Angle B:",              ""},
+  {"RadioButton44",  Kind::RadioButton, 332, 358, 73, 20,  kTab, 12, "GroupBox25", 12, "Angle C:",              ""},
+
+  // SOHCAHTOA: each row reads "function angle = numerator/denominator = field/field".
+  {"GroupBox29",     Kind::GroupBox,    531, 68, 339, 295, kTab,  2, "TabPanel1",  12, "SOHCAHTOA",             ""},
+  {"sinangle",       Kind::TextClass,   601, 129, 42, 20,  kTab,  0, "GroupBox29", 12, "",                      ""},
+  {"RadioButton7",   Kind::RadioButton, 549, 130, 49, 20,  kTab,  1, "GroupBox29", 12, "Sine",                  ""},
+  {"StaticText212",  Kind::Label,       649, 130, 11, 17,  kTab,  2, "GroupBox29", 12, "=",                     ""},
+  {"Separator9",     Kind::Separator,   666, 136, 85, 4,   kTab,  3, "GroupBox29",  0, "",                      ""},
+  {"RadioButton9",   Kind::RadioButton, 666, 115, 79, 18,  kTab,  4, "GroupBox29", 12, "Opposite",              ""},
+  {"RadioButton12",  Kind::RadioButton, 665, 145, 87, 16,  kTab,  5, "GroupBox29", 12, "Hypotenus",             ""},
+  {"StaticText213",  Kind::Label,       755, 130, 11, 17,  kTab,  6, "GroupBox29", 12, "=",                     ""},
+  {"Separator10",    Kind::Separator,   771, 136, 80, 4,   kTab,  7, "GroupBox29",  0, "",                      ""},
+  {"sopposite",      Kind::TextClass,   771, 112, 80, 22,  kTab,  8, "GroupBox29", 12, "",                      ""},
+  {"shypotenus",     Kind::TextClass,   771, 143, 80, 22,  kTab,  9, "GroupBox29", 12, "",                      ""},
+  {"cosangle",       Kind::TextClass,   601, 197, 42, 20,  kTab, 10, "GroupBox29", 12, "",                      ""},
+  {"RadioButton18",  Kind::RadioButton, 549, 198, 49, 20,  kTab, 11, "GroupBox29", 12, "Cos",                   ""},
+  {"StaticText214",  Kind::Label,       649, 198, 11, 17,  kTab, 12, "GroupBox29", 12, "=",                     ""},
+  {"Separator11",    Kind::Separator,   666, 204, 85, 4,   kTab, 13, "GroupBox29",  0, "",                      ""},
+  {"RadioButton20",  Kind::RadioButton, 666, 183, 79, 18,  kTab, 14, "GroupBox29", 12, "Adjacent",              ""},
+  {"RadioButton21",  Kind::RadioButton, 665, 213, 87, 16,  kTab, 15, "GroupBox29", 12, "Hypotenus",             ""},
+  {"StaticText215",  Kind::Label,       755, 198, 11, 17,  kTab, 16, "GroupBox29", 12, "=",                     ""},
+  {"Separator12",    Kind::Separator,   771, 204, 80, 4,   kTab, 17, "GroupBox29",  0, "",                      ""},
+  {"cadjacent",      Kind::TextClass,   771, 180, 80, 22,  kTab, 18, "GroupBox29", 12, "",                      ""},
+  {"chypotenus",     Kind::TextClass,   771, 211, 80, 22,  kTab, 19, "GroupBox29", 12, "",                      ""},
+  {"tanangle",       Kind::TextClass,   600, 265, 42, 20,  kTab, 20, "GroupBox29", 12, "",                      ""},
+  {"RadioButton22",  Kind::RadioButton, 548, 266, 49, 20,  kTab, 21, "GroupBox29", 12, "Tan",                   ""},
+  {"StaticText216",  Kind::Label,       648, 266, 11, 17,  kTab, 22, "GroupBox29", 12, "=",                     ""},
+  {"Separator13",    Kind::Separator,   665, 272, 85, 4,   kTab, 23, "GroupBox29",  0, "",                      ""},
+  {"RadioButton25",  Kind::RadioButton, 665, 251, 79, 18,  kTab, 24, "GroupBox29", 12, "Opposite",              ""},
+  {"RadioButton26",  Kind::RadioButton, 664, 281, 87, 16,  kTab, 25, "GroupBox29", 12, "Adjacent",              ""},
+  {"StaticText217",  Kind::Label,       754, 266, 11, 17,  kTab, 26, "GroupBox29", 12, "=",                     ""},
+  {"Separator14",    Kind::Separator,   771, 273, 80, 4,   kTab, 27, "GroupBox29",  0, "",                      ""},
+  {"topposite",      Kind::TextClass,   770, 248, 80, 22,  kTab, 28, "GroupBox29", 12, "",                      ""},
+  {"tadjacent",      Kind::TextClass,   770, 279, 80, 22,  kTab, 29, "GroupBox29", 12, "",                      ""},
+  {"PushButton31",   Kind::PushButton,  544, 326, 101, 20, kTab, 30, "GroupBox29", 12, "Sine Relat.",           ""},
+  {"PushButton32",   Kind::PushButton,  651, 326, 101, 20, kTab, 31, "GroupBox29", 12, "Cosine Relat.",         ""},
+  {"PushButton33",   Kind::PushButton,  759, 326, 101, 20, kTab, 32, "GroupBox29", 12, "Tan Relat.",            ""},
+
+  // Pythagoren's Theorem: the equation line below the fields is centred
+  // across the group, so the three small raised labels read as exponents.
+  {"GroupBox33",     Kind::GroupBox,    532, 376, 340, 119, kTab, 3, "TabPanel1",  12, "Pythagoren's Theorem",  ""},
+  {"pythagorena",    Kind::TextClass,   591, 407, 51, 21,  kTab,  0, "GroupBox33", 12, "",                      ""},
+  {"RadioButton27",  Kind::RadioButton, 548, 407, 36, 20,  kTab,  1, "GroupBox33", 12, "A",                     ""},
+  {"RadioButton28",  Kind::RadioButton, 656, 408, 36, 20,  kTab,  2, "GroupBox33", 12, "B",                     ""},
+  {"pythagorenb",    Kind::TextClass,   695, 407, 51, 21,  kTab,  3, "GroupBox33", 12, "",                      ""},
+  {"RadioButton29",  Kind::RadioButton, 768, 408, 36, 20,  kTab,  4, "GroupBox33", 12, "C",                     ""},
+  {"pythagorenc",    Kind::TextClass,   806, 407, 51, 21,  kTab,  5, "GroupBox33", 12, "",                      ""},
+  {"StaticText229",  Kind::Label,       535, 452, 336, 20, kTab,  6, "GroupBox33", 14, "A  +  B  = C",          "center"},
+  {"StaticText230",  Kind::Label,       704, 445, 16, 18,  kTab,  7, "GroupBox33", 10, "2",                     "center"},
+  {"StaticText231",  Kind::Label,       666, 445, 16, 18,  kTab,  8, "GroupBox33", 10, "2",                     "center"},
+  {"StaticText232",  Kind::Label,       740, 444, 16, 18,  kTab,  9, "GroupBox33", 10, "2",                     "center"},
+};
+// clang-format on
+
+// The fields of the two triangle groups in the order a, b, c, A, B, C.
+constexpr std::string_view kCosineFields[6] = {"cosinesidea",  "cosinesideb",  "cosinesidec",
+                                               "cosineanglea", "cosineangleb", "cosineanglec"};
+constexpr std::string_view kSineFields[6] = {"sinesidea",  "sinesideb",  "sinesidec",
+                                             "sineanglea", "sineangleb", "sineanglec"};
+
+}  // namespace
+
+LawsTab::LawsTab(kit::Window& window) : w_(window) {
+  w_.create(kRows);
+
+  using Handler = void (LawsTab::*)();
+  const std::pair<std::string_view, Handler> actions[] = {
+      {"RadioButton33", &LawsTab::RadioButton33_Action}, {"RadioButton34", &LawsTab::RadioButton34_Action},
+      {"RadioButton35", &LawsTab::RadioButton35_Action}, {"RadioButton36", &LawsTab::RadioButton36_Action},
+      {"RadioButton37", &LawsTab::RadioButton37_Action}, {"RadioButton38", &LawsTab::RadioButton38_Action},
+      {"PushButton28", &LawsTab::PushButton28_Action},
+
+      {"RadioButton39", &LawsTab::RadioButton39_Action}, {"RadioButton40", &LawsTab::RadioButton40_Action},
+      {"RadioButton41", &LawsTab::RadioButton41_Action}, {"RadioButton42", &LawsTab::RadioButton42_Action},
+      {"RadioButton43", &LawsTab::RadioButton43_Action}, {"RadioButton44", &LawsTab::RadioButton44_Action},
+      {"PushButton30", &LawsTab::PushButton30_Action},
+
+      {"RadioButton7", &LawsTab::RadioButton7_Action},   {"RadioButton9", &LawsTab::RadioButton9_Action},
+      {"RadioButton12", &LawsTab::RadioButton12_Action}, {"RadioButton18", &LawsTab::RadioButton18_Action},
+      {"RadioButton20", &LawsTab::RadioButton20_Action}, {"RadioButton21", &LawsTab::RadioButton21_Action},
+      {"RadioButton22", &LawsTab::RadioButton22_Action}, {"RadioButton25", &LawsTab::RadioButton25_Action},
+      {"RadioButton26", &LawsTab::RadioButton26_Action}, {"PushButton31", &LawsTab::PushButton31_Action},
+      {"PushButton32", &LawsTab::PushButton32_Action},   {"PushButton33", &LawsTab::PushButton33_Action},
+
+      {"RadioButton27", &LawsTab::RadioButton27_Action}, {"RadioButton28", &LawsTab::RadioButton28_Action},
+      {"RadioButton29", &LawsTab::RadioButton29_Action},
+  };
+  for (const auto& [control, handler] : actions)
+    w_.bind(control, kit::Event::Action, std::function<void()>([this, handler] { (this->*handler)(); }));
+}
+
+// ---------------------------------------------------------------- fields
+
+double LawsTab::number(std::string_view field) const { return kit::Val(w_.field(field).text()); }
+
+void LawsTab::write(std::string_view field, double value) { w_.field(field).setText(kit::Str(value)); }
+
+void LawsTab::write(std::string_view field, float value) { w_.field(field).setText(kit::Str(value)); }
+
+void LawsTab::clear(std::string_view radio) { w_.radio(radio).setValue(false); }
+
+LawsTab::Triangle LawsTab::readTriangle(const TriangleFields& fields) const {
+  Triangle t{};
+  t.a = number(fields[0]);
+  t.b = number(fields[1]);
+  t.c = number(fields[2]);
+  t.A = number(fields[3]);
+  t.B = number(fields[4]);
+  t.C = number(fields[5]);
+  return t;
+}
+
+// ---------------------------------------------------------------- Law of Cosines
+// Each button reads the six fields, writes its quantity, then clears itself.
+
+void LawsTab::RadioButton33_Action() {
+  const Triangle t = readTriangle(kCosineFields);
+  write("cosinesidea", laws::cosineSide(t.b, t.c, t.A));
+  clear("RadioButton33");
+}
+
+void LawsTab::RadioButton34_Action() {
+  const Triangle t = readTriangle(kCosineFields);
+  write("cosinesideb", laws::cosineSide(t.a, t.c, t.B));
+  clear("RadioButton34");
+}
+
+void LawsTab::RadioButton35_Action() {
+  const Triangle t = readTriangle(kCosineFields);
+  write("cosinesidec", laws::cosineSide(t.a, t.b, t.C));
+  clear("RadioButton35");
+}
+
+void LawsTab::RadioButton36_Action() {
+  const Triangle t = readTriangle(kCosineFields);
+  write("cosineanglea", laws::cosineAngle(t.a, t.b, t.c));
+  clear("RadioButton36");
+}
+
+void LawsTab::RadioButton37_Action() {
+  const Triangle t = readTriangle(kCosineFields);
+  write("cosineangleb", laws::cosineAngle(t.b, t.a, t.c));
+  clear("RadioButton37");
+}
+
+void LawsTab::RadioButton38_Action() {
+  const Triangle t = readTriangle(kCosineFields);
+  write("cosineanglec", laws::cosineAngle(t.c, t.a, t.b));
+  clear("RadioButton38");
+}
+
+void LawsTab::PushButton28_Action() { kit::show<lawofcosiness>(); }
+
+// ---------------------------------------------------------------- Law of Sines
+// Each button reads the six fields, writes its quantity, then clears itself.
+// A side comes from its opposite angle and another side with its angle; an
+// angle comes from the three sides.
+
+void LawsTab::RadioButton39_Action() {
+  const Triangle t = readTriangle(kSineFields);
+  write("sinesidea", laws::sineSide(t.A, t.b, t.B, t.c, t.C));
+  clear("RadioButton39");
+}
+
+void LawsTab::RadioButton40_Action() {
+  const Triangle t = readTriangle(kSineFields);
+  write("sinesideb", laws::sineSide(t.B, t.a, t.A, t.c, t.C));
+  clear("RadioButton40");
+}
+
+void LawsTab::RadioButton41_Action() {
+  const Triangle t = readTriangle(kSineFields);
+  write("sinesidec", laws::sineSide(t.C, t.a, t.A, t.b, t.B));
+  clear("RadioButton41");
+}
+
+void LawsTab::RadioButton42_Action() {
+  const Triangle t = readTriangle(kSineFields);
+  write("sineanglea", laws::cosineAngle(t.a, t.b, t.c));
+  clear("RadioButton42");
+}
+
+void LawsTab::RadioButton43_Action() {
+  const Triangle t = readTriangle(kSineFields);
+  write("sineangleb", laws::cosineAngle(t.b, t.a, t.c));
+  clear("RadioButton43");
+}
+
+void LawsTab::RadioButton44_Action() {
+  const Triangle t = readTriangle(kSineFields);
+  write("sineanglec", laws::cosineAngle(t.c, t.a, t.b));
+  clear("RadioButton44");
+}
+
+void LawsTab::PushButton30_Action() { kit::show<lawofsiness>(); }
+
+// ---------------------------------------------------------------- SOHCAHTOA
+// Each button clears itself first, then reads the two other fields of its
+// row and writes its own.
+
+void LawsTab::RadioButton7_Action() {
+  clear("RadioButton7");
+  write("sinangle", laws::ratioAngle(Ratio::Sine, number("sopposite"), number("shypotenus")));
+}
+
+void LawsTab::RadioButton9_Action() {
+  clear("RadioButton9");
+  write("sopposite", laws::ratioNumerator(Ratio::Sine, number("shypotenus"), number("sinangle")));
+}
+
+void LawsTab::RadioButton12_Action() {
+  clear("RadioButton12");
+  write("shypotenus", laws::ratioDenominator(Ratio::Sine, number("sopposite"), number("sinangle")));
+}
+
+void LawsTab::RadioButton18_Action() {
+  clear("RadioButton18");
+  write("cosangle", laws::ratioAngle(Ratio::Cosine, number("cadjacent"), number("chypotenus")));
+}
+
+void LawsTab::RadioButton20_Action() {
+  clear("RadioButton20");
+  write("cadjacent", laws::ratioNumerator(Ratio::Cosine, number("chypotenus"), number("cosangle")));
+}
+
+void LawsTab::RadioButton21_Action() {
+  clear("RadioButton21");
+  write("chypotenus", laws::ratioDenominator(Ratio::Cosine, number("cadjacent"), number("cosangle")));
+}
+
+void LawsTab::RadioButton22_Action() {
+  clear("RadioButton22");
+  write("tanangle", laws::ratioAngle(Ratio::Tangent, number("topposite"), number("tadjacent")));
+}
+
+void LawsTab::RadioButton25_Action() {
+  clear("RadioButton25");
+  write("topposite", laws::ratioNumerator(Ratio::Tangent, number("tadjacent"), number("tanangle")));
+}
+
+void LawsTab::RadioButton26_Action() {
+  clear("RadioButton26");
+  write("tadjacent", laws::ratioDenominator(Ratio::Tangent, number("topposite"), number("tanangle")));
+}
+
+void LawsTab::PushButton31_Action() { kit::show<soh>(); }
+
+void LawsTab::PushButton32_Action() { kit::show<cah>(); }
+
+void LawsTab::PushButton33_Action() { kit::show<toa>(); }
+
+// ---------------------------------------------------------------- Pythagoren's Theorem
+// Each button clears itself first, then reads all three fields as singles
+// and writes its own.
+
+LawsTab::RightTriangle LawsTab::readRightTriangle() const {
+  RightTriangle t{};
+  t.A = kit::single(number("pythagorena"));
+  t.B = kit::single(number("pythagorenb"));
+  t.C = kit::single(number("pythagorenc"));
+  return t;
+}
+
+void LawsTab::RadioButton27_Action() {
+  clear("RadioButton27");
+  const RightTriangle t = readRightTriangle();
+  write("pythagorena", laws::pythagoreanLeg(t.C, t.B));
+}
+
+void LawsTab::RadioButton28_Action() {
+  clear("RadioButton28");
+  const RightTriangle t = readRightTriangle();
+  write("pythagorenb", laws::pythagoreanLeg(t.C, t.A));
+}
+
+void LawsTab::RadioButton29_Action() {
+  clear("RadioButton29");
+  const RightTriangle t = readRightTriangle();
+  write("pythagorenc", laws::pythagoreanHypotenuse(t.A, t.B));
+}
