@@ -196,6 +196,15 @@ void Label::setText(const std::string& text) {
   if (text == text_) return;
   text_ = text;
   static_cast<QLabel*>(widget_)->setText(detail::displayText(text_));
+  align();
+}
+
+// One line of text sits in the middle of the label's height, level with
+// the text of a field beside it; several lines start at the top.
+void Label::align() {
+  const bool oneLine = !multiline_ && text_.find_first_of("\r\n") == std::string::npos;
+  const Qt::Alignment horizontal = textAlign_ == 1 ? Qt::AlignHCenter : textAlign_ == 2 ? Qt::AlignRight : Qt::AlignLeft;
+  static_cast<QLabel*>(widget_)->setAlignment(horizontal | (oneLine ? Qt::AlignVCenter : Qt::AlignTop));
 }
 
 void Label::applyFont() {
@@ -207,10 +216,12 @@ void Label::apply(const LayoutEntry& e) {
   auto* label = static_cast<QLabel*>(widget_);
   if (e.name == "Text") setText(textOf(e));
   else if (e.name == "TextAlign") {
-    const int a = intOf(e);
-    label->setAlignment(Qt::AlignTop | (a == 1 ? Qt::AlignHCenter : a == 2 ? Qt::AlignRight : Qt::AlignLeft));
+    textAlign_ = intOf(e);
+    align();
   } else if (e.name == "Multiline") {
-    label->setWordWrap(boolOf(e));
+    multiline_ = boolOf(e);
+    label->setWordWrap(multiline_);
+    align();
   } else if (e.name == "Selectable") {
     label->setTextInteractionFlags(boolOf(e) ? Qt::TextSelectableByMouse : Qt::NoTextInteraction);
   } else {

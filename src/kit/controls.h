@@ -163,7 +163,10 @@ class Label : public Control {
  private:
   using Control::Control;
   void applyFont() override;
+  void align();
   std::string text_;
+  int textAlign_ = 0;
+  bool multiline_ = false;
   friend class Window;
 };
 
