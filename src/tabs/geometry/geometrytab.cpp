@@ -118,6 +118,9 @@ const std::string CR = kit::Chr(13);
 // How the rectangle's and square's "Calculate" and solve-for buttons write.
 std::string plane(float v) { return kit::Format(v, "0.0###"); }
 
+// How the rectangle's and square's formula windows show their numbers.
+std::string oneOrTwoDecimals(float v) { return kit::Format(v, "0.0#"); }
+
 // The circle's and the solids' formula windows show every number so.
 std::string twoDecimals(float v) { return kit::Format(v, "-#.#0"); }
 
@@ -214,7 +217,7 @@ void GeometryTab::RadioButton2_Action() {
 }
 
 void GeometryTab::PushButton12_Action() {
-  const auto f = [](float v) { return kit::Format(v, "0.0#"); };
+  const auto f = oneOrTwoDecimals;
   const std::string l = f(value("reclength")), w = f(value("recwidth"));
   const std::string a = f(value("recarea")), p = f(value("recperimeter"));
   // The window is visible from the moment it is built; an open one stays
@@ -238,7 +241,7 @@ void GeometryTab::RadioButton4_Action() {
 }
 
 void GeometryTab::PushButton14_Action() {
-  const auto f = [](float v) { return kit::Format(v, "0.0#"); };
+  const auto f = oneOrTwoDecimals;
   const std::string s = f(value("sqrside")), a = f(value("sqrarea")), p = f(value("sqrperimeter"));
   auto& window = kit::instance<squarewindow>();
   window.setFormulas("Area = " + s + "\u00b2" + CR + "        = " + a,

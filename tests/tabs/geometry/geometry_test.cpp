@@ -1,6 +1,8 @@
 // The "Geometry" tab through its widgets: layout, the eight groups'
 // "Calculate" and solve-for buttons, and the formula windows.
+#include <algorithm>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
