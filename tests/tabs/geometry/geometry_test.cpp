@@ -16,12 +16,6 @@ using namespace geometry;
 
 class GeometryTabTest : public AppTest {
  protected:
-  void TearDown() override {
-    AppTest::TearDown();
-    // The closed main window took the menu bar's actions with it; leave no
-    // application menu bar pointing at them for the tests that follow.
-    kit::setApplicationMenuBar(nullptr);
-  }
   void fill(const std::vector<std::pair<std::string, std::string>>& texts) {
     for (const auto& [field, text] : texts) kt::replaceText(main->field(field), text);
   }

@@ -42,13 +42,6 @@ class LawsTabTest : public AppTest {
     AppTest::SetUp();
     kt::selectTab(*main, 3);
   }
-  void TearDown() override {
-    AppTest::TearDown();
-    // The menu bar's native items went with the main window; forget the bar
-    // too, so that windows built by later tests do not update stale items.
-    kit::setApplicationMenuBar(nullptr);
-  }
-
   // Fills a group's fields (every field named, "" to empty one), clicks the
   // solve-for radio button and returns the text of the field it writes.
   std::string solve(const std::vector<std::pair<std::string, std::string>>& fields, const std::string& radio,

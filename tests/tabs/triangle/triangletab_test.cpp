@@ -28,13 +28,6 @@ class TriangleTab : public AppTest {
     AppTest::SetUp();
     kt::selectTab(*main, 2);
   }
-  void TearDown() override {
-    AppTest::TearDown();
-    // The menu bar's native items died with the main window; tests that run
-    // after these without starting the program must not reach them.
-    kit::setApplicationMenuBar(nullptr);
-  }
-
   kit::TextField& field(const char* name) { return main->field(name); }
   std::string text(const char* name) { return main->control(name).text(); }
   void choose(int row) { kt::choose(main->popup("PopupMenu1"), row); }
