@@ -207,11 +207,6 @@ void Label::align() {
   static_cast<QLabel*>(widget_)->setAlignment(horizontal | (oneLine ? Qt::AlignVCenter : Qt::AlignTop));
 }
 
-void Label::applyFont() {
-  QFont f = detail::uiFont(fontName_, textSize_, bold_, italic_, underline_);
-  widget_->setFont(f);
-}
-
 void Label::apply(const LayoutEntry& e) {
   auto* label = static_cast<QLabel*>(widget_);
   if (e.name == "Text") setText(textOf(e));
@@ -260,8 +255,6 @@ void TextField::setBackColor(Colour c) {
 bool TextField::readOnly() const { return static_cast<QLineEdit*>(widget_)->isReadOnly(); }
 void TextField::setReadOnly(bool on) { static_cast<QLineEdit*>(widget_)->setReadOnly(on); }
 
-void TextField::applyFont() { Control::applyFont(); }
-
 void TextField::apply(const LayoutEntry& e) {
   auto* edit = static_cast<QLineEdit*>(widget_);
   if (e.name == "Text") {
@@ -296,7 +289,6 @@ void TextField::apply(const LayoutEntry& e) {
 std::string PushButton::caption() const { return ss(static_cast<QPushButton*>(widget_)->text()); }
 void PushButton::setCaption(const std::string& text) { static_cast<QPushButton*>(widget_)->setText(qs(text)); }
 void PushButton::push() { static_cast<QPushButton*>(widget_)->click(); }
-void PushButton::applyFont() { Control::applyFont(); }
 
 void PushButton::apply(const LayoutEntry& e) {
   auto* button = static_cast<QPushButton*>(widget_);
@@ -491,8 +483,6 @@ void Canvas::setBackdrop(PictureRef picture) {
 }
 
 std::string Canvas::text() const { return backdrop_ ? backdrop_->fileName() : std::string(); }
-
-void Canvas::apply(const LayoutEntry& e) { Control::apply(e); }
 
 // ---------------------------------------------------------------- Rectangle
 

@@ -162,7 +162,6 @@ class Label : public Control {
 
  private:
   using Control::Control;
-  void applyFont() override;
   void align();
   std::string text_;
   int textAlign_ = 0;
@@ -187,7 +186,6 @@ class TextField : public Control {
 
  private:
   using Control::Control;
-  void applyFont() override;
   std::string lastText_;
   Colour backColor_ = kWhite;
   friend class Window;
@@ -205,7 +203,6 @@ class PushButton : public Control {
 
  private:
   using Control::Control;
-  void applyFont() override;
   Colour backColor_ = kBlack;
   bool hasBackColor_ = false;
   friend class Window;
@@ -282,7 +279,6 @@ class Canvas : public Control {
  public:
   PictureRef backdrop() const { return backdrop_; }
   void setBackdrop(PictureRef picture);
-  void apply(const LayoutEntry& entry) override;
   std::string text() const override;
 
  private:

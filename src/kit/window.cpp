@@ -420,7 +420,6 @@ void Window::create(std::span<const ControlRow> rows) {
 void Window::apply(const WindowSpec& spec) { applyList(layoutList(spec)); }
 
 void Window::applyList(std::string_view bytes) {
-  int minW = 64, minH = 64, maxW = 32000, maxH = 32000;
   for (const auto& e : decodeLayout(bytes, std::nullopt)) {
     const auto& v = e.value;
     const std::string& n = e.name;
@@ -429,10 +428,6 @@ void Window::applyList(std::string_view bytes) {
     if (n == "Placement") placement_ = i();
     else if (n == "Width") width_ = i();
     else if (n == "Height") height_ = i();
-    else if (n == "MinWidth") minW = i();
-    else if (n == "MinHeight") minH = i();
-    else if (n == "MaxWidth") maxW = i();
-    else if (n == "MaxHeight") maxH = i();
     else if (n == "Frame") frame_ = i();
     else if (n == "Title") setTitle(std::get<std::string>(v));
     else if (n == "Visible") visibleOnBuild_ = b();
@@ -448,7 +443,7 @@ void Window::applyList(std::string_view bytes) {
       content_->setAutoFillBackground(true);
     }
   }
-  (void)minW, (void)minH, (void)maxW, (void)maxH;  // no window of the program resizes
+  // The size limits are not read: every window has a fixed size.
   // The window kind and its title-bar boxes.
   Qt::WindowFlags flags = (frame_ == 3 ? Qt::Tool : Qt::Window) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
   if (closeButton_) flags |= Qt::WindowCloseButtonHint;
