@@ -11,7 +11,7 @@ namespace {
 
 using kit::Kind;
 
-const kit::WindowSpec kWindow{"About", 293, 318, 0, 1, ""};
+const kit::WindowRow kWindow{"About", 293, 318, 0, 1, ""};
 
 }  // namespace
 
@@ -27,9 +27,9 @@ std::string aboutwindow::webCaption() {
   return caption;
 }
 
-void aboutwindow::layout() { apply(kWindow); }
+void aboutwindow::buildFrame() { apply(kWindow); }
 
-void aboutwindow::createControls() {
+void aboutwindow::buildControls() {
   static const std::string caption = webCaption();
   const kit::ControlRow rows[] = {
       // name          kind              left top  w    h    tab idx parent size text        options

@@ -16,6 +16,6 @@ class aboutwindow : public kit::Window {
   static std::string webCaption();
 
  protected:
-  void layout() override;
-  void createControls() override;
+  void buildFrame() override;
+  void buildControls() override;
 };

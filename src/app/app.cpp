@@ -6,14 +6,14 @@
 #include "quickcalc/quickcalc.h"
 #include "units/mrunit.h"
 
-bool App::_FileCloseWindow_Action() { return false; }
+bool App::FileCloseWindow_Action() { return false; }
 
-bool App::_FeaturesQuickCalc_Action() {
+bool App::FeaturesQuickCalc_Action() {
   kit::show<quickcalc>();
   return true;
 }
 
-bool App::_FeaturesUnitConverter_Action() {
+bool App::FeaturesUnitConverter_Action() {
   kit::show<mrunit>();
   return true;
 }
@@ -29,9 +29,9 @@ void startup() {
   App& app = application();
   kit::setApplicationMenuBar(&Menu::instance());
   kit::clearApplicationMenuHandlers();
-  kit::addApplicationMenuHandler("FileCloseWindow", [&app] { return app._FileCloseWindow_Action(); });
-  kit::addApplicationMenuHandler("FeaturesQuickCalc", [&app] { return app._FeaturesQuickCalc_Action(); });
-  kit::addApplicationMenuHandler("FeaturesUnitConverter", [&app] { return app._FeaturesUnitConverter_Action(); });
+  kit::addApplicationMenuHandler("FileCloseWindow", [&app] { return app.FileCloseWindow_Action(); });
+  kit::addApplicationMenuHandler("FeaturesQuickCalc", [&app] { return app.FeaturesQuickCalc_Action(); });
+  kit::addApplicationMenuHandler("FeaturesUnitConverter", [&app] { return app.FeaturesUnitConverter_Action(); });
   kit::instance<Window1>();
 }
 

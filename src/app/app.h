@@ -6,9 +6,9 @@ class App {
   App() {}  // does nothing
 
   // Application-level menu commands.
-  bool _FileCloseWindow_Action();
-  bool _FeaturesQuickCalc_Action();
-  bool _FeaturesUnitConverter_Action();
+  bool FileCloseWindow_Action();
+  bool FeaturesQuickCalc_Action();
+  bool FeaturesUnitConverter_Action();
 };
 
 namespace app {

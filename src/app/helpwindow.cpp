@@ -4,23 +4,23 @@
 
 namespace app {
 
-HelpWindow::HelpWindow(const HelpSpec& spec) : Window(std::string(spec.className)), spec_(spec) {}
+HelpWindow::HelpWindow(const HelpRow& row) : Window(std::string(row.className)), row_(row) {}
 
-void HelpWindow::layout() {
-  apply(kit::WindowSpec{spec_.title, spec_.width, spec_.height, 3, 1, spec_.composite ? "composite" : ""});
+void HelpWindow::buildFrame() {
+  apply(kit::WindowRow{row_.title, row_.width, row_.height, 3, 1, row_.composite ? "composite" : ""});
 }
 
-void HelpWindow::createControls() {
-  const kit::ControlRow picture{"Canvas1",         kit::Kind::Canvas, spec_.canvasLeft, spec_.canvasTop,
-                                spec_.canvasWidth, spec_.canvasHeight, 0, 0, "", 0, "", "", spec_.picture};
+void HelpWindow::buildControls() {
+  const kit::ControlRow picture{"Canvas1",         kit::Kind::Canvas, row_.canvasLeft, row_.canvasTop,
+                                row_.canvasWidth, row_.canvasHeight, 0, 0, "", 0, "", "", row_.picture};
   create(picture);
-  if (spec_.fitToCanvas) {
+  if (row_.fitToCanvas) {
     bind("Canvas1", kit::Event::Open, std::function<void()>([this] {
            setWidth(control("Canvas1").width());
            setHeight(control("Canvas1").height());
          }));
   }
-  if (spec_.closeStrip) {
+  if (row_.closeStrip) {
     const kit::ControlRow strip{"Canvas2", kit::Kind::Canvas, 0, 0, 292, 20, 0, 1, "", 0, "", "", &pictures::closegrey};
     create(strip);
     bind("Canvas2", kit::Event::MouseEnter,
@@ -33,11 +33,11 @@ void HelpWindow::createControls() {
            return false;
          }));
   }
-  createFormulaControls();
+  buildFormulaControls();
 }
 
 void HelpWindow::onOpen() {
-  if (spec_.fitToCanvas) {
+  if (row_.fitToCanvas) {
     control("Canvas1").setLeft(0);
     control("Canvas1").setTop(0);
   }

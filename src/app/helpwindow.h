@@ -8,7 +8,7 @@
 
 namespace app {
 
-struct HelpSpec {
+struct HelpRow {
   std::string_view className;
   std::string_view title;
   int width, height;
@@ -25,23 +25,23 @@ struct HelpSpec {
 
 class HelpWindow : public kit::Window {
  public:
-  explicit HelpWindow(const HelpSpec& spec);
+  explicit HelpWindow(const HelpRow& row);
 
  protected:
-  void layout() override;
-  void createControls() override;
+  void buildFrame() override;
+  void buildControls() override;
   // Further controls of a window (formula labels), after the canvases.
-  virtual void createFormulaControls() {}
+  virtual void buildFormulaControls() {}
   void onOpen() override;
 
-  const HelpSpec& spec_;
+  const HelpRow& row_;
 };
 
-// One help-window class per spec.
-template <const HelpSpec& Spec>
+// One help-window class per row.
+template <const HelpRow& Row>
 class Help : public HelpWindow {
  public:
-  Help() : HelpWindow(Spec) {}
+  Help() : HelpWindow(Row) {}
 };
 
 }  // namespace app

@@ -18,6 +18,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <cstdio>
 
 #include "kit/qt/internal.h"
 #include "kit/qt/widgets.h"
@@ -79,18 +80,78 @@ Control::Control(Window& window, Kind kind, std::string name, QWidget* widget)
 
 Control::~Control() = default;
 
-void Control::raise(Event event) {
-  switch (event) {
-    case Event::Action: if (onAction) onAction(); break;
-    case Event::Open: if (onOpen) onOpen(); break;
-    case Event::Change: if (onChange) onChange(); break;
-    case Event::TextChange: if (onTextChange) onTextChange(); break;
-    case Event::Up: if (onUp) onUp(); break;
-    case Event::Down: if (onDown) onDown(); break;
-    case Event::MouseEnter: if (onMouseEnter) onMouseEnter(); break;
-    case Event::MouseExit: if (onMouseExit) onMouseExit(); break;
-    default: break;
+namespace {
+
+// The events whose handlers are running, outermost first.
+struct EventChain {
+  std::vector<std::pair<const Control*, Event>> links;
+  bool reported = false;
+  std::function<void(const std::string&)> reporter;
+};
+
+EventChain& chain() {
+  static EventChain c;
+  return c;
+}
+
+std::string describeChain(const Control& last, Event event) {
+  const auto& links = chain().links;
+  std::string out = "a cycle of event handlers was stopped after " + std::to_string(links.size()) + " nested events: ";
+  auto name = [](const Control& c, Event e) {
+    return c.window().className() + "." + c.name() + " " + std::string(eventName(e));
+  };
+  // The first links show how the cycle began; the last ones, what repeats.
+  const std::size_t shown = 12;
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    if (i == shown && links.size() > 2 * shown) {
+      out += " > ...";
+      i = links.size() - shown;
+    }
+    out += (i ? " > " : "") + name(*links[i].first, links[i].second);
   }
+  return out + " > " + name(last, event);
+}
+
+}  // namespace
+
+void setEventCycleReporter(std::function<void(const std::string&)> reporter) { chain().reporter = std::move(reporter); }
+
+void Control::raise(Event event) {
+  std::function<void()>* handler = nullptr;
+  switch (event) {
+    case Event::Action: handler = &onAction; break;
+    case Event::Open: handler = &onOpen; break;
+    case Event::Change: handler = &onChange; break;
+    case Event::TextChange: handler = &onTextChange; break;
+    case Event::Up: handler = &onUp; break;
+    case Event::Down: handler = &onDown; break;
+    case Event::MouseEnter: handler = &onMouseEnter; break;
+    case Event::MouseExit: handler = &onMouseExit; break;
+    default: return;
+  }
+  if (!*handler) return;
+  EventChain& c = chain();
+  if (c.links.size() >= static_cast<std::size_t>(kMaxEventDepth)) {
+    // Handlers that keep setting each other off: the innermost event is
+    // dropped, so the chain unwinds instead of overflowing the stack.
+    if (!c.reported) {
+      c.reported = true;
+      const std::string report = describeChain(*this, event);
+      if (c.reporter) c.reporter(report);
+      else std::fprintf(stderr, "quorvel: %s\n", report.c_str());
+    }
+    return;
+  }
+  c.links.emplace_back(this, event);
+  struct Pop {
+    ~Pop() {
+      chain().links.pop_back();
+      if (chain().links.empty()) chain().reported = false;
+    }
+  } pop;
+  // A copy: the handler may rebind or destroy the control's handler.
+  const std::function<void()> run = *handler;
+  run();
 }
 
 void Control::setVisible(bool on) {

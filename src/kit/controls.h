@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "kit/layout.h"
@@ -34,6 +35,16 @@ class Graphics;
 namespace detail {
 class Bridge;
 }
+
+// Events raised while other events' handlers run nest (a handler's code
+// write raises the written field's TextChange at once). A chain deeper
+// than this is a cycle of handlers: its innermost event is dropped and the
+// chain is reported once.
+inline constexpr int kMaxEventDepth = 200;
+
+// Receives the report of a stopped cycle (the chain of "window.control
+// Event" names). Without one, the report goes to standard error.
+void setEventCycleReporter(std::function<void(const std::string&)> reporter);
 
 class Control {
  public:
@@ -350,5 +361,25 @@ class Graphics {
   virtual void fillRect(int x, int y, int width, int height) = 0;
   virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
 };
+
+// Whether a control of the kind is an object of class T.
+template <class T>
+constexpr bool isA(Kind k) {
+  if constexpr (std::is_same_v<T, Control>) return true;
+  else if constexpr (std::is_same_v<T, TabPanel>) return k == Kind::TabPanel;
+  else if constexpr (std::is_same_v<T, GroupBox>) return k == Kind::GroupBox;
+  else if constexpr (std::is_same_v<T, Label>) return k == Kind::Label;
+  else if constexpr (std::is_same_v<T, TextField>) return k == Kind::TextField || k == Kind::TextClass;
+  else if constexpr (std::is_same_v<T, PushButton>) return k == Kind::PushButton || k == Kind::BevelButton;
+  else if constexpr (std::is_same_v<T, RadioButton>) return k == Kind::RadioButton;
+  else if constexpr (std::is_same_v<T, CheckBox>) return k == Kind::CheckBox;
+  else if constexpr (std::is_same_v<T, RowList>) return k == Kind::PopupMenu || k == Kind::Listbox;
+  else if constexpr (std::is_same_v<T, Canvas>) return k == Kind::Canvas;
+  else if constexpr (std::is_same_v<T, Rectangle>) return k == Kind::Rectangle;
+  else if constexpr (std::is_same_v<T, Line>) return k == Kind::Line;
+  else if constexpr (std::is_same_v<T, Separator>) return k == Kind::Separator;
+  else if constexpr (std::is_same_v<T, UpDownArrows>) return k == Kind::UpDownArrows;
+  else static_assert(sizeof(T) == 0, "not a control class");
+}
 
 }  // namespace kit

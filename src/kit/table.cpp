@@ -1,9 +1,11 @@
 #include "kit/table.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 #include <map>
 #include <set>
+#include <vector>
 
 namespace kit {
 
@@ -63,6 +65,13 @@ class Options {
 
   bool hasValue(std::string_view key) const { return values_.count(key) > 0; }
 
+  // Every flag and key the row uses.
+  std::vector<std::string_view> used() const {
+    std::vector<std::string_view> out(flags_.begin(), flags_.end());
+    for (const auto& [key, value] : values_) out.push_back(key);
+    return out;
+  }
+
  private:
   std::set<std::string_view, std::less<>> flags_;
   std::map<std::string_view, std::string_view, std::less<>> values_;
@@ -79,10 +88,76 @@ const std::set<std::string_view> kWindowFlags{"minimize", "maximize", "resizable
                                               "hidden",   "noclose",  "fullscreen", "fixed"};
 const std::set<std::string_view> kWindowKeys{"back", "backcolor"};
 
+// The entries each option feeds; a kind whose list has none of them cannot
+// use the option.
+const std::map<std::string_view, std::vector<std::string_view>, std::less<>>& optionEntries() {
+  static const std::map<std::string_view, std::vector<std::string_view>, std::less<>> m{
+      {"bold", {"Bold"}},
+      {"italic", {"Italic"}},
+      {"underline", {"Underline"}},
+      {"hidden", {"Visible"}},
+      {"disabled", {"Enabled"}},
+      {"default", {"Default"}},
+      {"cancel", {"Cancel"}},
+      {"left", {"TextAlign", "Alignment"}},
+      {"center", {"TextAlign", "Alignment"}},
+      {"right", {"TextAlign", "Alignment"}},
+      {"multiline", {"Multiline"}},
+      {"checked", {"State", "Value"}},
+      {"readonly", {"ReadOnly"}},
+      {"password", {"Password"}},
+      {"vscroll", {"ScrollBarVertical"}},
+      {"noheading", {"HasHeading"}},
+      {"small", {"SmallTabs"}},
+      {"lockleft", {"LockLeft"}},
+      {"locktop", {"LockTop"}},
+      {"lockright", {"LockRight"}},
+      {"lockbottom", {"LockBottom"}},
+      {"value", {"ListIndex", "Value"}},
+      {"color", {"TextColor"}},
+      {"back", {"BackColor"}},
+      {"fill", {"FillColor"}},
+      {"border", {"BorderWidth"}},
+      {"topleft", {"TopLeftColor"}},
+      {"bottomright", {"BottomRightColor"}},
+      {"line", {"LineColor"}},
+      {"x1", {"X1"}},
+      {"y1", {"Y1"}},
+      {"x2", {"X2"}},
+      {"y2", {"Y2"}},
+      {"style", {"ButtonStyle"}},
+      {"font", {"TextFont"}},
+      {"help", {"HelpTag"}},
+  };
+  return m;
+}
+
+bool kindUses(Kind kind, std::string_view option) {
+  const auto& entries = entriesOf(kind);
+  for (std::string_view e : optionEntries().at(option))
+    if (std::find(entries.begin(), entries.end(), e) != entries.end()) {
+      // A tab control's Value is its selected tab (value=), not a tick.
+      if (e == "Value" && option == "checked" && kind == Kind::TabPanel) continue;
+      if (e == "Value" && option == "value" && kind != Kind::TabPanel) continue;
+      return true;
+    }
+  return false;
+}
+
 }  // namespace
 
 std::string layoutList(const ControlRow& row) {
   const Options o(row.options, kControlFlags, kControlKeys);
+  const std::string where = " (control " + std::string(row.name) + ", a " + std::string(kindName(row.kind)) + ")";
+  for (std::string_view option : o.used())
+    if (!kindUses(row.kind, option)) throw LayoutError("option " + std::string(option) + " does not apply" + where);
+  const auto& kindEntries = entriesOf(row.kind);
+  const bool hasTextEntry = std::any_of(kindEntries.begin(), kindEntries.end(), [](std::string_view e) {
+    return e == "Caption" || e == "Text" || e == "TabDefinition" || e == "InitialValue";
+  });
+  if (!row.text.empty() && !hasTextEntry) throw LayoutError("a text does not apply" + where);
+  if (row.textSize != 0 && !hasTextEntry) throw LayoutError("a text size does not apply" + where);
+  if (row.backdrop && row.kind != Kind::Canvas) throw LayoutError("a backdrop does not apply" + where);
   const bool field = row.kind == Kind::TextField || row.kind == Kind::TextClass;
   std::vector<LayoutEntry> entries;
   for (std::string_view name : entriesOf(row.kind)) {
@@ -165,22 +240,22 @@ std::string layoutList(const ControlRow& row) {
   return encodeLayout(entries);
 }
 
-std::string layoutList(const WindowSpec& spec) {
-  const Options o(spec.options, kWindowFlags, kWindowKeys);
+std::string layoutList(const WindowRow& row) {
+  const Options o(row.options, kWindowFlags, kWindowKeys);
   const bool fixed = o.has("fixed");
   std::vector<LayoutEntry> entries{
-      {"Placement", std::int32_t{spec.placement}},
-      {"Width", std::int32_t{spec.width}},
-      {"Height", std::int32_t{spec.height}},
-      {"MinWidth", std::int32_t{fixed ? spec.width : 64}},
-      {"MinHeight", std::int32_t{fixed ? spec.height : 64}},
-      {"MaxWidth", std::int32_t{fixed ? spec.width : 32000}},
-      {"MaxHeight", std::int32_t{fixed ? spec.height : 32000}},
-      {"Frame", std::int32_t{spec.frame}},
+      {"Placement", std::int32_t{row.placement}},
+      {"Width", std::int32_t{row.width}},
+      {"Height", std::int32_t{row.height}},
+      {"MinWidth", std::int32_t{fixed ? row.width : 64}},
+      {"MinHeight", std::int32_t{fixed ? row.height : 64}},
+      {"MaxWidth", std::int32_t{fixed ? row.width : 32000}},
+      {"MaxHeight", std::int32_t{fixed ? row.height : 32000}},
+      {"Frame", std::int32_t{row.frame}},
       {"Composite", o.has("composite")},
       {"HasBackColor", o.hasValue("back")},
       {"BackColor", o.colour("back", o.colour("backcolor", kWhite))},
-      {"Title", std::string(spec.title)},
+      {"Title", std::string(row.title)},
       {"Visible", !o.has("hidden")},
       {"FullScreen", o.has("fullscreen")},
       {"MenuBarVisible", true},

@@ -51,7 +51,7 @@ std::string layoutList(const ControlRow& row);
 // composite, liveresize, hidden, noclose, fullscreen, fixed (smallest and
 // largest size equal the size), back=#rrggbb (with its use switched on),
 // backcolor=#rrggbb (kept, but unused).
-struct WindowSpec {
+struct WindowRow {
   std::string_view title;
   int width, height;
   int frame;      // 0 document window, 3 floating window
@@ -59,6 +59,6 @@ struct WindowSpec {
   std::string_view options;
 };
 
-std::string layoutList(const WindowSpec& spec);
+std::string layoutList(const WindowRow& row);
 
 }  // namespace kit

@@ -25,6 +25,14 @@ void clickAt(QWidget* w, QPoint at) {
 
 std::string yes(bool b) { return b ? "true" : "false"; }
 
+// A user cannot reach a control that does not show: a test that tries has
+// gone wrong, and must say so.
+void mustShow(const Control& control, const char* what) {
+  if (!control.shown())
+    throw NotShown("cannot " + std::string(what) + " " + control.window().className() + "." + control.name() +
+                   ": it does not show");
+}
+
 }  // namespace
 
 void settle() {
@@ -35,7 +43,7 @@ void settle() {
 }
 
 void click(Control& control) {
-  if (!control.shown()) return;
+  mustShow(control, "click");
   QWidget* w = control.widget();
   QPoint at = w->rect().center();
   // A button, radio button or check box takes the click on its indicator
@@ -47,11 +55,13 @@ void click(Control& control) {
 }
 
 void clickUp(UpDownArrows& control) {
-  if (control.shown()) clickAt(control.widget(), QPoint(control.width() / 2, control.height() / 4));
+  mustShow(control, "click");
+  clickAt(control.widget(), QPoint(control.width() / 2, control.height() / 4));
 }
 
 void clickDown(UpDownArrows& control) {
-  if (control.shown()) clickAt(control.widget(), QPoint(control.width() / 2, control.height() * 3 / 4));
+  mustShow(control, "click");
+  clickAt(control.widget(), QPoint(control.width() / 2, control.height() * 3 / 4));
 }
 
 void typeText(Control& control, std::string_view text) {
@@ -125,6 +135,7 @@ void pressShortcut(Window& window, std::string_view keys) {
 }
 
 void choose(RowList& list, int row) {
+  mustShow(list, "choose a row of");
   if (auto* combo = qobject_cast<QComboBox*>(list.widget())) {
     combo->setCurrentIndex(row);
   } else if (auto* table = qobject_cast<QTableWidget*>(list.widget())) {

@@ -2,6 +2,7 @@
 // mouse and key events sent to the real widgets.
 #pragma once
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,16 @@ namespace kit::testing {
 // Handles the waiting events, including deferred window deletion.
 void settle();
 
+// Thrown by the helpers that act as a user's mouse when the control does
+// not show: no user can reach it, so the test is wrong.
+class NotShown : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
 // A left click in the middle of the control (on an up-down control: on its
-// up arrow). A hidden or disabled control takes no click, as for a user.
+// up arrow). A disabled control takes the click and does nothing, as for a
+// user; one that does not show throws NotShown.
 void click(Control& control);
 void clickUp(UpDownArrows& control);
 void clickDown(UpDownArrows& control);
@@ -33,7 +42,8 @@ bool pressKey(Control& control, std::string_view key);
 // Presses a key combination ("Ctrl+L") in a window, as a menu shortcut.
 void pressShortcut(Window& window, std::string_view keys);
 
-// Selects a row of a popup or list box as the user does.
+// Selects a row of a popup or list box as the user does (NotShown when it
+// does not show).
 void choose(RowList& list, int row);
 
 // Selects tab n (counted from 1) of the window's tab control.

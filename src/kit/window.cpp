@@ -232,28 +232,29 @@ Control& Window::control(std::string_view name) const {
   throw std::out_of_range("window " + className_ + " has no control " + std::string(name));
 }
 
-namespace {
-template <typename T>
-T& typed(const Window& w, std::string_view name, std::initializer_list<Kind> kinds) {
-  Control& c = w.control(name);
-  if (std::find(kinds.begin(), kinds.end(), c.kind()) == kinds.end())
-    throw std::out_of_range("control " + std::string(name) + " is a " + std::string(kindName(c.kind())));
-  return static_cast<T&>(c);
+void Window::wrongKind(const Control& c) const {
+  throw std::out_of_range("control " + c.name() + " of window " + className_ + " is a " +
+                          std::string(kindName(c.kind())));
 }
-}  // namespace
 
-TextField& Window::field(std::string_view n) const { return typed<TextField>(*this, n, {Kind::TextField, Kind::TextClass}); }
-Label& Window::label(std::string_view n) const { return typed<Label>(*this, n, {Kind::Label}); }
-PushButton& Window::button(std::string_view n) const {
-  return typed<PushButton>(*this, n, {Kind::PushButton, Kind::BevelButton});
+TextField& Window::field(std::string_view n) const { return get<TextField>(n); }
+Label& Window::label(std::string_view n) const { return get<Label>(n); }
+PushButton& Window::button(std::string_view n) const { return get<PushButton>(n); }
+RadioButton& Window::radio(std::string_view n) const { return get<RadioButton>(n); }
+CheckBox& Window::checkBox(std::string_view n) const { return get<CheckBox>(n); }
+RowList& Window::popup(std::string_view n) const {
+  RowList& r = get<RowList>(n);
+  if (r.kind() != Kind::PopupMenu) wrongKind(r);
+  return r;
 }
-RadioButton& Window::radio(std::string_view n) const { return typed<RadioButton>(*this, n, {Kind::RadioButton}); }
-CheckBox& Window::checkBox(std::string_view n) const { return typed<CheckBox>(*this, n, {Kind::CheckBox}); }
-RowList& Window::popup(std::string_view n) const { return typed<RowList>(*this, n, {Kind::PopupMenu}); }
-RowList& Window::listbox(std::string_view n) const { return typed<RowList>(*this, n, {Kind::Listbox}); }
-Canvas& Window::canvas(std::string_view n) const { return typed<Canvas>(*this, n, {Kind::Canvas}); }
-Rectangle& Window::rectangle(std::string_view n) const { return typed<Rectangle>(*this, n, {Kind::Rectangle}); }
-GroupBox& Window::groupBox(std::string_view n) const { return typed<GroupBox>(*this, n, {Kind::GroupBox}); }
+RowList& Window::listbox(std::string_view n) const {
+  RowList& r = get<RowList>(n);
+  if (r.kind() != Kind::Listbox) wrongKind(r);
+  return r;
+}
+Canvas& Window::canvas(std::string_view n) const { return get<Canvas>(n); }
+Rectangle& Window::rectangle(std::string_view n) const { return get<Rectangle>(n); }
+GroupBox& Window::groupBox(std::string_view n) const { return get<GroupBox>(n); }
 
 PushButton* Window::defaultButton() const {
   for (const auto& c : controls_) {
@@ -289,6 +290,12 @@ Control& Window::add(std::unique_ptr<Control> control) {
 
 Control& Window::create(const ControlRow& row) {
   using namespace detail;
+  // The row's layout list first: an option the kind cannot use is reported
+  // before anything is made.
+  const std::string list = layoutList(row);
+  if (!row.parent.empty() && !find(row.parent))
+    throw LayoutError("control " + std::string(row.name) + " of window " + className_ + " names parent " +
+                      std::string(row.parent) + ", which is not created before it");
   QWidget* parent = content_;
   std::unique_ptr<Control> c;
   const std::string name(row.name);
@@ -400,7 +407,7 @@ Control& Window::create(const ControlRow& row) {
   if (hasText(row.kind) && row.textSize > 0) control.setTextSize(row.textSize);
   if (row.kind == Kind::Canvas && row.backdrop) static_cast<Canvas&>(control).setBackdrop(row.backdrop());
   // The layout list, in one call.
-  for (const auto& entry : decodeLayout(layoutList(row), row.kind)) control.apply(entry);
+  for (const auto& entry : decodeLayout(list, row.kind)) control.apply(entry);
   if (row.kind == Kind::Separator) {
     auto* f = static_cast<QFrame*>(control.widget_);
     f->setFrameShape(control.width_ >= control.height_ ? QFrame::HLine : QFrame::VLine);
@@ -417,7 +424,7 @@ void Window::create(std::span<const ControlRow> rows) {
   for (const auto& row : rows) create(row);
 }
 
-void Window::apply(const WindowSpec& spec) { applyList(layoutList(spec)); }
+void Window::apply(const WindowRow& row) { applyList(layoutList(row)); }
 
 void Window::applyList(std::string_view bytes) {
   for (const auto& e : decodeLayout(bytes, std::nullopt)) {
@@ -536,9 +543,9 @@ void Window::finishControls() {
 }
 
 void Window::build() {
-  layout();
-  createControls();
-  addMenuHandlers();
+  buildFrame();
+  buildControls();
+  bindMenuCommands();
   finishControls();
   built_ = true;
   refreshShown();

@@ -60,6 +60,14 @@ class Window {
 
   // Controls.
   Control* find(std::string_view name) const;
+  // A control by name and class: throws std::out_of_range for an unknown
+  // name or a control of another kind.
+  template <class T>
+  T& get(std::string_view name) const {
+    Control& c = control(name);
+    if (!isA<T>(c.kind())) wrongKind(c);
+    return static_cast<T&>(c);
+  }
   Control& control(std::string_view name) const;  // throws std::out_of_range
   TextField& field(std::string_view name) const;
   Label& label(std::string_view name) const;
@@ -82,7 +90,7 @@ class Window {
   Control& create(const ControlRow& row);
   void create(std::span<const ControlRow> rows);
   // Applies a window-level layout list.
-  void apply(const WindowSpec& spec);
+  void apply(const WindowRow& row);
   void applyList(std::string_view bytes);
 
   // Binds a handler to an event of a control, by names. Throws
@@ -116,14 +124,15 @@ class Window {
   bool handleKey(const std::string& key, bool isReturn);
 
  protected:
-  // The building steps: apply the window's list, create its controls, bind
-  // its menu commands.
-  virtual void layout() = 0;
-  virtual void createControls() = 0;
-  virtual void addMenuHandlers() {}
+  // The building steps: the frame (the window's own row: title, size, kind
+  // and boxes), then its controls, then its menu commands.
+  virtual void buildFrame() = 0;
+  virtual void buildControls() = 0;
+  virtual void bindMenuCommands() {}
 
  private:
   Control& add(std::unique_ptr<Control> control);
+  [[noreturn]] void wrongKind(const Control& c) const;
   void finishControls();
   void place();
   bool shownInWindow(const Control& c) const;

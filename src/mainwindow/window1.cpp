@@ -4,52 +4,48 @@
 #include "app/menu.h"
 #include "kit/application.h"
 #include "quickcalc/quickcalc.h"
+#include "tabs/algebra/logstab.h"
+#include "tabs/algebra/othertab.h"
+#include "tabs/algebra/sequencetab.h"
+#include "tabs/conics/conicstab.h"
+#include "tabs/conics/rotationtab.h"
 #include "tabs/geometry/geometrytab.h"
 #include "tabs/laws/lawstab.h"
+#include "tabs/lineq/lineqtab.h"
+#include "tabs/matrices/matricestab.h"
 #include "tabs/triangle/triangletab.h"
+#include "tabs/vectors/vectorstab.h"
+#include "tabs/zeros/zerostab.h"
 #include "units/mrunit.h"
 
-namespace {
-
-using kit::Kind;
-
-const kit::WindowSpec kWindow{"Quorvel", 987, 537, 0, 2, "fixed; minimize; composite; liveresize"};
-
-const kit::ControlRow kTabPanel{
-    "TabPanel1", Kind::TabPanel, 19, 17, 948, 503, 0, 0, "", 0,
-    "Geometry\rTriangulator\rLaws\rZeroes\rLogs / Exp.\rVectors\rConics\rAxes Rotation\rMatrices\rLin Eq.\r"
-    "Seq.\rOther",
-    ""};
-
-}  // namespace
-
-Window1::Window1() : Window("Window1") {
-  kit::setMainWindow(this);
+Window1::Window1()
+    : TabHost("Window1", {
+                             &TabHost::make<GeometryTab>,    // 1 "Geometry"
+                             &TabHost::make<TriangleTab>,    // 2 "Triangulator"
+                             &TabHost::make<LawsTab>,        // 3 "Laws"
+                             &TabHost::make<ZeroesTab>,      // 4 "Zeroes"
+                             &TabHost::make<LogsTab>,        // 5 "Logs / Exp."
+                             &TabHost::make<VectorsTab>,     // 6 "Vectors"
+                             &TabHost::make<ConicsTab>,      // 7 "Conics"
+                             &TabHost::make<RotationTab>,    // 8 "Axes Rotation"
+                             &TabHost::make<MatricesTab>,    // 9 "Matrices"
+                             &TabHost::make<LinEqTab>,       // 10 "Lin Eq."
+                             &TabHost::make<SequenceTab>,    // 11 "Seq."
+                             &TabHost::make<OtherTab>,       // 12 "Other"
+                         }) {
   // Off macOS the menu bar lives in this window: closing it ends the program.
   setQuitOnClose(!kit::onMacOS());
 }
 
-Window1::~Window1() = default;
-
-void Window1::layout() {
+void Window1::buildFrame() {
   setMenuBar(Menu::instance());
-  apply(kWindow);
+  TabHost::buildFrame();
 }
 
-void Window1::createControls() {
-  create(kTabPanel);
-  // Each tab creates its own controls, in its own order, and binds its
-  // handlers. Only the selected tab's controls show, so the order of the
-  // tabs here has no visible effect.
-  pages_.push_back(std::make_unique<GeometryTab>(*this));
-  pages_.push_back(std::make_unique<TriangleTab>(*this));
-  pages_.push_back(std::make_unique<LawsTab>(*this));
-}
-
-void Window1::addMenuHandlers() {
-  addMenuHandler("AppleAbout", [this] { return _AppleAbout_Action(); });
-  addMenuHandler("FeaturesQuickCalc", [this] { return _FeaturesQuickCalc_Action(); });
-  addMenuHandler("FeaturesUnitConverter", [this] { return _FeaturesUnitConverter_Action(); });
+void Window1::bindMenuCommands() {
+  addMenuHandler("AppleAbout", [this] { return AppleAbout_Action(); });
+  addMenuHandler("FeaturesQuickCalc", [this] { return FeaturesQuickCalc_Action(); });
+  addMenuHandler("FeaturesUnitConverter", [this] { return FeaturesUnitConverter_Action(); });
 }
 
 void Window1::onEnableMenuItems() {
@@ -57,17 +53,17 @@ void Window1::onEnableMenuItems() {
     Menu::instance().item(item)->enable();
 }
 
-bool Window1::_AppleAbout_Action() {
+bool Window1::AppleAbout_Action() {
   kit::show<aboutwindow>();
   return false;
 }
 
-bool Window1::_FeaturesQuickCalc_Action() {
+bool Window1::FeaturesQuickCalc_Action() {
   kit::show<quickcalc>();
   return false;
 }
 
-bool Window1::_FeaturesUnitConverter_Action() {
+bool Window1::FeaturesUnitConverter_Action() {
   kit::show<mrunit>();
   return false;
 }

@@ -8,6 +8,6 @@ class quickcalc : public kit::Window {
   quickcalc();
 
  protected:
-  void layout() override;
-  void createControls() override;
+  void buildFrame() override;
+  void buildControls() override;
 };

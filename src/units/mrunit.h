@@ -8,6 +8,6 @@ class mrunit : public kit::Window {
   mrunit();
 
  protected:
-  void layout() override;
-  void createControls() override;
+  void buildFrame() override;
+  void buildControls() override;
 };

@@ -283,9 +283,9 @@ TEST_F(PictureResources, MissingFolderGivesEmptyCanvasesAndLaterFilesLoad) {
 
 // ---------------------------------------------------------------- help windows
 
-const app::HelpSpec kStripSpec{"stripwindow", "Strip", 250, 200, &pictures::triangleabc, 0, 20, 250, 180, true};
-const app::HelpSpec kFitSpec{"fitwindow", "Fit", 178, 150, &pictures::arrowdown, -2, -1, 184, 150, false, true};
-using StripWindow = app::Help<kStripSpec>;
+const app::HelpRow kStripRow{"stripwindow", "Strip", 250, 200, &pictures::triangleabc, 0, 20, 250, 180, true};
+const app::HelpRow kFitSpec{"fitwindow", "Fit", 178, 150, &pictures::arrowdown, -2, -1, 184, 150, false, true};
+using StripWindow = app::Help<kStripRow>;
 using FitWindow = app::Help<kFitSpec>;
 
 using HelpWindows = AppTest;

@@ -23,8 +23,8 @@ class Sample : public kit::Window {
   std::vector<std::string> log;
 
  protected:
-  void layout() override { apply(kit::WindowSpec{"Sample", 500, 400, 0, 0, "fixed"}); }
-  void createControls() override {
+  void buildFrame() override { apply(kit::WindowRow{"Sample", 500, 400, 0, 0, "fixed"}); }
+  void buildControls() override {
     static const ControlRow rows[] = {
         // name        kind                left  top  w    h   tab idx parent       size text                options
         {"Tabs", Kind::TabPanel, 10, 10, 480, 380, 0, 0, "", 0, "One\rTwo\rThree", ""},

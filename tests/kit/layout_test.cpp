@@ -88,8 +88,8 @@ TEST(ControlTable, RejectsUnknownOptions) {
 }
 
 TEST(WindowTable, TwentyOneEntriesInOrder) {
-  const kit::WindowSpec spec{"Quorvel", 987, 537, 0, 2, "fixed; minimize; composite; liveresize"};
-  const auto entries = kit::decodeLayout(kit::layoutList(spec), std::nullopt);
+  const kit::WindowRow row{"Quorvel", 987, 537, 0, 2, "fixed; minimize; composite; liveresize"};
+  const auto entries = kit::decodeLayout(kit::layoutList(row), std::nullopt);
   ASSERT_EQ(entries.size(), 21u);
   for (size_t i = 0; i < entries.size(); ++i) EXPECT_EQ(entries[i].name, kit::windowEntries()[i]);
   EXPECT_EQ(entries[3].value, kit::LayoutValue{std::int32_t{987}});   // MinWidth

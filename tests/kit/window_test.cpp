@@ -28,14 +28,14 @@ class Palette : public kit::Window {
   bool windowResult = false;
 
  protected:
-  void layout() override { apply(kit::WindowSpec{"Palette", 150, 120, 3, 1, ""}); }
-  void createControls() override {
+  void buildFrame() override { apply(kit::WindowRow{"Palette", 150, 120, 3, 1, ""}); }
+  void buildControls() override {
     static const ControlRow rows[] = {
         {"Entry", Kind::TextClass, 10, 10, 100, 22, 0, 0, "", 12, "start", ""},
     };
     create(rows);
   }
-  void addMenuHandlers() override {
+  void bindMenuCommands() override {
     addMenuHandler("Shared", [this] {
       calls.push_back("palette:Shared");
       return windowResult;
@@ -49,8 +49,8 @@ class Document : public kit::Window {
   Document() : Window("document") {}
 
  protected:
-  void layout() override { apply(kit::WindowSpec{"Document", 300, 200, 0, 0, "minimize"}); }
-  void createControls() override {}
+  void buildFrame() override { apply(kit::WindowRow{"Document", 300, 200, 0, 0, "minimize"}); }
+  void buildControls() override {}
 };
 
 class Windows : public ::testing::Test {

@@ -14,7 +14,7 @@ using kit::Kind;
 // The eight windows, in the order of Shape. Positions are window
 // coordinates: the canvas, the grey box under it, and the two labels inside
 // the box with the texts they hold until their "?" button first fills them.
-const std::array<FormulaSpec, 8> kWindows{{
+const std::array<FormulaRow, 8> kWindows{{
     // class name, title, width, height, picture, canvas left, top, width, height
     {{"rectanglewindow", "Rectangle", 215, 257, &pictures::rrrectangle, 17, 16, 180, 150},
      17, 178,
@@ -58,17 +58,17 @@ const std::array<FormulaSpec, 8> kWindows{{
      true},
 }};
 
-kit::ControlRow formulaRow(const FormulaLabel& l, int tabIndex) {
+kit::ControlRow labelRow(const FormulaLabel& l, int tabIndex) {
   return {l.name, Kind::Label, l.left, l.top, 178, 25, 0, tabIndex, "", 10, l.text, "multiline"};
 }
 
 }  // namespace
 
-const FormulaSpec& formulaSpec(Shape shape) { return kWindows[static_cast<size_t>(shape)]; }
+const FormulaRow& formulaRow(Shape shape) { return kWindows[static_cast<size_t>(shape)]; }
 
-FormulaWindow::FormulaWindow(Shape shape) : HelpWindow(formulaSpec(shape).help), formula_(formulaSpec(shape)) {}
+FormulaWindow::FormulaWindow(Shape shape) : HelpWindow(formulaRow(shape).help), formula_(formulaRow(shape)) {}
 
-void FormulaWindow::createFormulaControls() {
+void FormulaWindow::buildFormulaControls() {
   if (formula_.overlay) {
     // Laid over the picture, which leaves this place free for it.
     const kit::ControlRow overlay{"StaticText1", Kind::Label, 112, 107, 67, 20, 0, 0, "Canvas1", 16,
@@ -78,8 +78,8 @@ void FormulaWindow::createFormulaControls() {
   const kit::ControlRow rows[] = {
       {"Rectangle1", Kind::Rectangle, formula_.boxLeft, formula_.boxTop, 178, 63, 0, 1, "", 0, "",
        "fill=#e6e6e6; border=1; topleft=#000000; bottomright=#000000"},
-      formulaRow(formula_.first, 2),
-      formulaRow(formula_.second, 3),
+      labelRow(formula_.first, 2),
+      labelRow(formula_.second, 3),
   };
   create(rows);
 }

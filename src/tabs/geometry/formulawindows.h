@@ -21,15 +21,15 @@ struct FormulaLabel {
   std::string_view text;  // the text it holds until a "?" button fills it
 };
 
-struct FormulaSpec {
-  app::HelpSpec help;  // class name, title, size, picture and its canvas
+struct FormulaRow {
+  app::HelpRow help;  // class name, title, size, picture and its canvas
   int boxLeft, boxTop;
   FormulaLabel first, second;
   bool overlay;  // the cylinder's StaticText1 over its picture
 };
 
 // The table row of a window.
-const FormulaSpec& formulaSpec(Shape shape);
+const FormulaRow& formulaRow(Shape shape);
 
 // The text of the cylinder's overlay label: the end discs of the surface.
 inline constexpr std::string_view kCylinderOverlay = " + 2\u03c0r\u00b2";
@@ -44,10 +44,10 @@ class FormulaWindow : public app::HelpWindow {
   void setFormulas(const std::string& first, const std::string& second);
 
  protected:
-  void createFormulaControls() override;
+  void buildFormulaControls() override;
 
  private:
-  const FormulaSpec& formula_;
+  const FormulaRow& formula_;
 };
 
 // One window class per shape, so that each has its single instance.

@@ -1,6 +1,5 @@
 #include "tabs/geometry/geometrytab.h"
 
-#include <functional>
 #include <string>
 
 #include "kit/numbers.h"
@@ -124,102 +123,82 @@ std::string oneOrTwoDecimals(float v) { return kit::Format(v, "0.0#"); }
 // The circle's and the solids' formula windows show every number so.
 std::string twoDecimals(float v) { return kit::Format(v, "-#.#0"); }
 
+// The tab's handlers, group by group.
+const kit::Handler<GeometryTab> kHandlers[] = {
+    {"RadioButton1",   kit::Event::Action,    &GeometryTab::RadioButton1_Action},
+    {"RadioButton1",   kit::Event::MouseDown, &GeometryTab::RadioButton1_MouseDown},
+    {"RadioButton2",   kit::Event::Action,    &GeometryTab::RadioButton2_Action},
+    {"PushButton6",    kit::Event::Action,    &GeometryTab::PushButton6_Action},
+    {"PushButton12",   kit::Event::Action,    &GeometryTab::PushButton12_Action},
+    {"RadioButton4",   kit::Event::Action,    &GeometryTab::RadioButton4_Action},
+    {"PushButton13",   kit::Event::Action,    &GeometryTab::PushButton13_Action},
+    {"PushButton14",   kit::Event::Action,    &GeometryTab::PushButton14_Action},
+    {"RadioButton8",   kit::Event::Action,    &GeometryTab::RadioButton8_Action},
+    {"RadioButton3",   kit::Event::Action,    &GeometryTab::RadioButton3_Action},
+    {"PushButton15",   kit::Event::Action,    &GeometryTab::PushButton15_Action},
+    {"PushButton16",   kit::Event::Action,    &GeometryTab::PushButton16_Action},
+    {"RadioButton10",  kit::Event::Action,    &GeometryTab::RadioButton10_Action},
+    {"RadioButton10",  kit::Event::MouseDown, &GeometryTab::RadioButton10_MouseDown},
+    {"PushButton17",   kit::Event::Action,    &GeometryTab::PushButton17_Action},
+    {"PushButton18",   kit::Event::Action,    &GeometryTab::PushButton18_Action},
+    {"RadioButton13",  kit::Event::Action,    &GeometryTab::RadioButton13_Action},
+    {"RadioButton13",  kit::Event::MouseDown, &GeometryTab::RadioButton13_MouseDown},
+    {"RadioButton14",  kit::Event::Action,    &GeometryTab::RadioButton14_Action},
+    {"RadioButton15",  kit::Event::Action,    &GeometryTab::RadioButton15_Action},
+    {"PushButton25",   kit::Event::Action,    &GeometryTab::PushButton25_Action},
+    {"PushButton26",   kit::Event::Action,    &GeometryTab::PushButton26_Action},
+    {"RadioButton11",  kit::Event::Action,    &GeometryTab::RadioButton11_Action},
+    {"RadioButton11",  kit::Event::MouseDown, &GeometryTab::RadioButton11_MouseDown},
+    {"RadioButton16",  kit::Event::Action,    &GeometryTab::RadioButton16_Action},
+    {"PushButton23",   kit::Event::Action,    &GeometryTab::PushButton23_Action},
+    {"PushButton24",   kit::Event::Action,    &GeometryTab::PushButton24_Action},
+    {"RadioButton19",  kit::Event::Action,    &GeometryTab::RadioButton19_Action},
+    {"PushButton21",   kit::Event::Action,    &GeometryTab::PushButton21_Action},
+    {"PushButton22",   kit::Event::Action,    &GeometryTab::PushButton22_Action},
+    {"RadioButton23",  kit::Event::Action,    &GeometryTab::RadioButton23_Action},
+    {"RadioButton24",  kit::Event::Action,    &GeometryTab::RadioButton24_Action},
+    {"PushButton19",   kit::Event::Action,    &GeometryTab::PushButton19_Action},
+    {"PushButton20",   kit::Event::Action,    &GeometryTab::PushButton20_Action},
+};
+
 }  // namespace
 
-GeometryTab::GeometryTab(kit::Window& window) : w_(window) {
-  w_.create(kRows);
-
-  using Handler = void (GeometryTab::*)();
-  using Press = bool (GeometryTab::*)(int, int);
-  const auto onAction = [this](std::string_view control, Handler handler) {
-    w_.bind(control, kit::Event::Action, std::function<void()>([this, handler] { (this->*handler)(); }));
-  };
-  const auto onMouseDown = [this](std::string_view control, Press handler) {
-    w_.bind(control, kit::Event::MouseDown,
-            std::function<bool(int, int)>([this, handler](int x, int y) { return (this->*handler)(x, y); }));
-  };
-
-  onAction("RadioButton1", &GeometryTab::RadioButton1_Action);
-  onMouseDown("RadioButton1", &GeometryTab::RadioButton1_MouseDown);
-  onAction("RadioButton2", &GeometryTab::RadioButton2_Action);
-  onAction("PushButton6", &GeometryTab::PushButton6_Action);
-  onAction("PushButton12", &GeometryTab::PushButton12_Action);
-
-  onAction("RadioButton4", &GeometryTab::RadioButton4_Action);
-  onAction("PushButton13", &GeometryTab::PushButton13_Action);
-  onAction("PushButton14", &GeometryTab::PushButton14_Action);
-
-  onAction("RadioButton8", &GeometryTab::RadioButton8_Action);
-  onAction("RadioButton3", &GeometryTab::RadioButton3_Action);
-  onAction("PushButton15", &GeometryTab::PushButton15_Action);
-  onAction("PushButton16", &GeometryTab::PushButton16_Action);
-
-  onAction("RadioButton10", &GeometryTab::RadioButton10_Action);
-  onMouseDown("RadioButton10", &GeometryTab::RadioButton10_MouseDown);
-  onAction("PushButton17", &GeometryTab::PushButton17_Action);
-  onAction("PushButton18", &GeometryTab::PushButton18_Action);
-
-  onAction("RadioButton13", &GeometryTab::RadioButton13_Action);
-  onMouseDown("RadioButton13", &GeometryTab::RadioButton13_MouseDown);
-  onAction("RadioButton14", &GeometryTab::RadioButton14_Action);
-  onAction("RadioButton15", &GeometryTab::RadioButton15_Action);
-  onAction("PushButton25", &GeometryTab::PushButton25_Action);
-  onAction("PushButton26", &GeometryTab::PushButton26_Action);
-
-  onAction("RadioButton11", &GeometryTab::RadioButton11_Action);
-  onMouseDown("RadioButton11", &GeometryTab::RadioButton11_MouseDown);
-  onAction("RadioButton16", &GeometryTab::RadioButton16_Action);
-  onAction("PushButton23", &GeometryTab::PushButton23_Action);
-  onAction("PushButton24", &GeometryTab::PushButton24_Action);
-
-  onAction("RadioButton19", &GeometryTab::RadioButton19_Action);
-  onAction("PushButton21", &GeometryTab::PushButton21_Action);
-  onAction("PushButton22", &GeometryTab::PushButton22_Action);
-
-  onAction("RadioButton23", &GeometryTab::RadioButton23_Action);
-  onAction("RadioButton24", &GeometryTab::RadioButton24_Action);
-  onAction("PushButton19", &GeometryTab::PushButton19_Action);
-  onAction("PushButton20", &GeometryTab::PushButton20_Action);
-}
+GeometryTab::GeometryTab(kit::Window& window) : Page(window, kRows) { bind(*this, kHandlers); }
 
 // ---------------------------------------------------------------- helpers
 
-float GeometryTab::value(std::string_view field) const { return kit::single(kit::Val(w_.field(field).text())); }
-
-void GeometryTab::write(std::string_view field, const std::string& text) { w_.field(field).setText(text); }
-
-void GeometryTab::solved(std::string_view radio, std::string_view field, const std::string& text) {
-  write(field, text);
-  w_.radio(radio).setValue(false);
+void GeometryTab::solved(kit::RadioButton& radio, kit::TextField& field, const std::string& text) {
+  kit::write(field, text);
+  kit::clearMomentary(radio);
 }
 
-bool GeometryTab::clearOnPress(std::string_view radio) {
-  w_.radio(radio).setValue(false);
+bool GeometryTab::clearOnPress(kit::RadioButton& radio) {
+  kit::clearMomentary(radio);
   return false;
 }
 
 // ---------------------------------------------------------------- rectangle
 
 void GeometryTab::PushButton6_Action() {
-  const float l = value("reclength"), w = value("recwidth");
-  write("recarea", plane(rectangleArea(l, w)));
-  write("recperimeter", plane(rectanglePerimeter(l, w)));
+  const float l = kit::readSingle(reclength), w = kit::readSingle(recwidth);
+  kit::write(recarea, plane(rectangleArea(l, w)));
+  kit::write(recperimeter, plane(rectanglePerimeter(l, w)));
 }
 
-bool GeometryTab::RadioButton1_MouseDown(int, int) { return clearOnPress("RadioButton1"); }
+bool GeometryTab::RadioButton1_MouseDown(int, int) { return clearOnPress(RadioButton1); }
 
 void GeometryTab::RadioButton1_Action() {
-  solved("RadioButton1", "reclength", plane(rectangleLength(value("recarea"), value("recwidth"))));
+  solved(RadioButton1, reclength, plane(rectangleLength(kit::readSingle(recarea), kit::readSingle(recwidth))));
 }
 
 void GeometryTab::RadioButton2_Action() {
-  solved("RadioButton2", "recwidth", plane(rectangleWidth(value("recarea"), value("reclength"))));
+  solved(RadioButton2, recwidth, plane(rectangleWidth(kit::readSingle(recarea), kit::readSingle(reclength))));
 }
 
 void GeometryTab::PushButton12_Action() {
   const auto f = oneOrTwoDecimals;
-  const std::string l = f(value("reclength")), w = f(value("recwidth"));
-  const std::string a = f(value("recarea")), p = f(value("recperimeter"));
+  const std::string l = f(kit::readSingle(reclength)), w = f(kit::readSingle(recwidth));
+  const std::string a = f(kit::readSingle(recarea)), p = f(kit::readSingle(recperimeter));
   // The window is visible from the moment it is built; an open one stays
   // where it is.
   auto& window = kit::instance<rectanglewindow>();
@@ -230,19 +209,19 @@ void GeometryTab::PushButton12_Action() {
 // ---------------------------------------------------------------- square
 
 void GeometryTab::PushButton13_Action() {
-  const float s = value("sqrside");
-  write("sqrarea", plane(squareArea(s)));
-  write("sqrperimeter", plane(squarePerimeter(s)));
+  const float s = kit::readSingle(sqrside);
+  kit::write(sqrarea, plane(squareArea(s)));
+  kit::write(sqrperimeter, plane(squarePerimeter(s)));
 }
 
 void GeometryTab::RadioButton4_Action() {
   // The side comes from the perimeter; the area is not read.
-  solved("RadioButton4", "sqrside", plane(squareSide(value("sqrperimeter"))));
+  solved(RadioButton4, sqrside, plane(squareSide(kit::readSingle(sqrperimeter))));
 }
 
 void GeometryTab::PushButton14_Action() {
   const auto f = oneOrTwoDecimals;
-  const std::string s = f(value("sqrside")), a = f(value("sqrarea")), p = f(value("sqrperimeter"));
+  const std::string s = f(kit::readSingle(sqrside)), a = f(kit::readSingle(sqrarea)), p = f(kit::readSingle(sqrperimeter));
   auto& window = kit::instance<squarewindow>();
   window.setFormulas("Area = " + s + "\u00b2" + CR + "        = " + a,
                      "Perimeter = 4(" + s + ")" + CR + "                = " + p);
@@ -252,29 +231,29 @@ void GeometryTab::PushButton14_Action() {
 // ---------------------------------------------------------------- triangle
 
 void GeometryTab::PushButton15_Action() {
-  const float b = value("ttribase"), h = value("ttriheight");
-  write("ttriarea", kit::Str(triangleArea(b, h)));
-  write("ttriperimeter", kit::Str(trianglePerimeter(b, h)));
+  const float b = kit::readSingle(ttribase), h = kit::readSingle(ttriheight);
+  kit::write(ttriarea, kit::Str(triangleArea(b, h)));
+  kit::write(ttriperimeter, kit::Str(trianglePerimeter(b, h)));
 }
 
 void GeometryTab::RadioButton8_Action() {
-  solved("RadioButton8", "ttriheight", kit::Str(triangleHeight(value("ttriarea"), value("ttribase"))));
+  solved(RadioButton8, ttriheight, kit::Str(triangleHeight(kit::readSingle(ttriarea), kit::readSingle(ttribase))));
 }
 
 void GeometryTab::RadioButton3_Action() {
-  solved("RadioButton3", "ttribase", kit::Str(triangleBase(value("ttriarea"), value("ttriheight"))));
+  solved(RadioButton3, ttribase, kit::Str(triangleBase(kit::readSingle(ttriarea), kit::readSingle(ttriheight))));
 }
 
 void GeometryTab::PushButton16_Action() {
   // The triangle's window first recomputes the group's results from the base
   // and height, whatever the result fields held.
   const auto f = [](float v) { return kit::Format(v, "-0.0#"); };
-  const float b = value("ttribase"), h = value("ttriheight");
+  const float b = kit::readSingle(ttribase), h = kit::readSingle(ttriheight);
   const float area = triangleArea(b, h);
-  write("ttriarea", kit::Str(area));
+  kit::write(ttriarea, kit::Str(area));
   auto& window = kit::instance<trianglewindow>();
   window.firstLabel().setText("Area = .5(" + f(b) + ")(" + f(h) + ") = " + f(area));
-  write("ttriperimeter", kit::Str(trianglePerimeter(b, h)));
+  kit::write(ttriperimeter, kit::Str(trianglePerimeter(b, h)));
   window.secondLabel().setText("Perimeter = Cannot be shown");
   window.setVisible(true);
 }
@@ -282,20 +261,20 @@ void GeometryTab::PushButton16_Action() {
 // ---------------------------------------------------------------- circle
 
 void GeometryTab::PushButton17_Action() {
-  const float r = value("circleradius");
-  write("circlearea", kit::Str(circleArea(r)));
-  write("circleperimeter", kit::Str(circleCircumference(r)));
+  const float r = kit::readSingle(circleradius);
+  kit::write(circlearea, kit::Str(circleArea(r)));
+  kit::write(circleperimeter, kit::Str(circleCircumference(r)));
 }
 
-bool GeometryTab::RadioButton10_MouseDown(int, int) { return clearOnPress("RadioButton10"); }
+bool GeometryTab::RadioButton10_MouseDown(int, int) { return clearOnPress(RadioButton10); }
 
 void GeometryTab::RadioButton10_Action() {
-  solved("RadioButton10", "circleradius", kit::Str(circleRadius(value("circlearea"))));
+  solved(RadioButton10, circleradius, kit::Str(circleRadius(kit::readSingle(circlearea))));
 }
 
 void GeometryTab::PushButton18_Action() {
-  const std::string r = twoDecimals(value("circleradius")), a = twoDecimals(value("circlearea"));
-  const std::string p = twoDecimals(value("circleperimeter"));
+  const std::string r = twoDecimals(kit::readSingle(circleradius)), a = twoDecimals(kit::readSingle(circlearea));
+  const std::string p = twoDecimals(kit::readSingle(circleperimeter));
   auto& window = kit::instance<circlewindow>();
   window.setFormulas("P = \u03c0*2(" + r + ") =" + p, "Area = \u03c0*(" + r + "*" + r + ") =" + a);
   window.setVisible(true);
@@ -304,31 +283,31 @@ void GeometryTab::PushButton18_Action() {
 // ---------------------------------------------------------------- rectangular solid
 
 void GeometryTab::PushButton25_Action() {
-  const float l = value("solidlength"), w = value("solidwidth"), h = value("solidheight");
-  write("solidsurface", kit::Str(solidSurface(l, w, h)));
-  write("solidvolume", kit::Str(solidVolume(l, w, h)));
+  const float l = kit::readSingle(solidlength), w = kit::readSingle(solidwidth), h = kit::readSingle(solidheight);
+  kit::write(solidsurface, kit::Str(solidSurface(l, w, h)));
+  kit::write(solidvolume, kit::Str(solidVolume(l, w, h)));
 }
 
-bool GeometryTab::RadioButton13_MouseDown(int, int) { return clearOnPress("RadioButton13"); }
+bool GeometryTab::RadioButton13_MouseDown(int, int) { return clearOnPress(RadioButton13); }
 
 void GeometryTab::RadioButton13_Action() {
-  solved("RadioButton13", "solidlength",
-         kit::Str(solidLength(value("solidvolume"), value("solidwidth"), value("solidheight"))));
+  solved(RadioButton13, solidlength,
+         kit::Str(solidLength(kit::readSingle(solidvolume), kit::readSingle(solidwidth), kit::readSingle(solidheight))));
 }
 
 void GeometryTab::RadioButton14_Action() {
-  solved("RadioButton14", "solidwidth",
-         kit::Str(solidWidth(value("solidvolume"), value("solidlength"), value("solidheight"))));
+  solved(RadioButton14, solidwidth,
+         kit::Str(solidWidth(kit::readSingle(solidvolume), kit::readSingle(solidlength), kit::readSingle(solidheight))));
 }
 
 void GeometryTab::RadioButton15_Action() {
-  solved("RadioButton15", "solidheight",
-         kit::Str(solidHeight(value("solidvolume"), value("solidlength"), value("solidwidth"))));
+  solved(RadioButton15, solidheight,
+         kit::Str(solidHeight(kit::readSingle(solidvolume), kit::readSingle(solidlength), kit::readSingle(solidwidth))));
 }
 
 void GeometryTab::PushButton26_Action() {
-  const std::string l = twoDecimals(value("solidlength")), w = twoDecimals(value("solidwidth")), h = twoDecimals(value("solidheight"));
-  const std::string s = twoDecimals(value("solidsurface")), v = twoDecimals(value("solidvolume"));
+  const std::string l = twoDecimals(kit::readSingle(solidlength)), w = twoDecimals(kit::readSingle(solidwidth)), h = twoDecimals(kit::readSingle(solidheight));
+  const std::string s = twoDecimals(kit::readSingle(solidsurface)), v = twoDecimals(kit::readSingle(solidvolume));
   // Visible since it was built; an open one stays where it is.
   auto& window = kit::instance<rectangularsolidwindow>();
   window.setFormulas("S = 2((" + w + "*" + h + ") + (" + l + "*" + w + ")" + CR + "      (" + h + "*" + l + ")) = " + s,
@@ -338,24 +317,24 @@ void GeometryTab::PushButton26_Action() {
 // ---------------------------------------------------------------- cone
 
 void GeometryTab::PushButton23_Action() {
-  const float r = value("coneradius"), h = value("coneheight");
-  write("conesurface", kit::Str(coneSurface(r, h)));
-  write("conevolume", kit::Str(coneVolume(r, h)));
+  const float r = kit::readSingle(coneradius), h = kit::readSingle(coneheight);
+  kit::write(conesurface, kit::Str(coneSurface(r, h)));
+  kit::write(conevolume, kit::Str(coneVolume(r, h)));
 }
 
-bool GeometryTab::RadioButton11_MouseDown(int, int) { return clearOnPress("RadioButton11"); }
+bool GeometryTab::RadioButton11_MouseDown(int, int) { return clearOnPress(RadioButton11); }
 
 void GeometryTab::RadioButton11_Action() {
-  solved("RadioButton11", "coneradius", kit::Str(coneRadius(value("conevolume"), value("coneheight"))));
+  solved(RadioButton11, coneradius, kit::Str(coneRadius(kit::readSingle(conevolume), kit::readSingle(coneheight))));
 }
 
 void GeometryTab::RadioButton16_Action() {
-  solved("RadioButton16", "coneheight", kit::Str(coneHeight(value("conevolume"), value("coneradius"))));
+  solved(RadioButton16, coneheight, kit::Str(coneHeight(kit::readSingle(conevolume), kit::readSingle(coneradius))));
 }
 
 void GeometryTab::PushButton24_Action() {
   // The surface line shows the formula with the radius and the height only.
-  const std::string r = twoDecimals(value("coneradius")), h = twoDecimals(value("coneheight")), v = twoDecimals(value("conevolume"));
+  const std::string r = twoDecimals(kit::readSingle(coneradius)), h = twoDecimals(kit::readSingle(coneheight)), v = twoDecimals(kit::readSingle(conevolume));
   auto& window = kit::instance<conewindow>();
   window.setFormulas("S = \u03c0*" + r + "\u221a(" + r + "\u00b2 +" + h + "\u00b2" + CR + " )^(1/2)",
                      "V = (1/3)\u03c0(" + r + "\u00b2(" + h + ")" + CR + "        = " + v);
@@ -365,18 +344,18 @@ void GeometryTab::PushButton24_Action() {
 // ---------------------------------------------------------------- sphere
 
 void GeometryTab::PushButton21_Action() {
-  const float r = value("sphereradius");
-  write("spheresurface", kit::Str(sphereSurface(r)));
-  write("spherevolume", kit::Str(sphereVolume(r)));
+  const float r = kit::readSingle(sphereradius);
+  kit::write(spheresurface, kit::Str(sphereSurface(r)));
+  kit::write(spherevolume, kit::Str(sphereVolume(r)));
 }
 
 void GeometryTab::RadioButton19_Action() {
-  solved("RadioButton19", "sphereradius", kit::Str(sphereRadius(value("spherevolume"))));
+  solved(RadioButton19, sphereradius, kit::Str(sphereRadius(kit::readSingle(spherevolume))));
 }
 
 void GeometryTab::PushButton22_Action() {
-  const std::string r = twoDecimals(value("sphereradius")), s = twoDecimals(value("spheresurface"));
-  const std::string v = twoDecimals(value("spherevolume"));
+  const std::string r = twoDecimals(kit::readSingle(sphereradius)), s = twoDecimals(kit::readSingle(spheresurface));
+  const std::string v = twoDecimals(kit::readSingle(spherevolume));
   auto& window = kit::instance<spherewindow>();
   window.setFormulas("S = 4\u03c0" + r + "\u00b2 = " + s, "V = (4/3)\u03c0" + r + "\u00b3 = " + v);
   window.setVisible(true);
@@ -385,27 +364,27 @@ void GeometryTab::PushButton22_Action() {
 // ---------------------------------------------------------------- cylinder
 
 void GeometryTab::PushButton19_Action() {
-  const float r = value("cylinderradius"), h = value("cylinderheight");
-  write("cylindersurface", kit::Str(cylinderSurface(r, h)));
-  write("cylindervolume", kit::Str(cylinderVolume(r, h)));
+  const float r = kit::readSingle(cylinderradius), h = kit::readSingle(cylinderheight);
+  kit::write(cylindersurface, kit::Str(cylinderSurface(r, h)));
+  kit::write(cylindervolume, kit::Str(cylinderVolume(r, h)));
 }
 
 void GeometryTab::RadioButton23_Action() {
   // From the surface and the height; the volume is not read.
-  solved("RadioButton23", "cylinderradius",
-         kit::Str(cylinderRadius(value("cylindersurface"), value("cylinderheight"))));
+  solved(RadioButton23, cylinderradius,
+         kit::Str(cylinderRadius(kit::readSingle(cylindersurface), kit::readSingle(cylinderheight))));
 }
 
 void GeometryTab::RadioButton24_Action() {
   // From the volume and the radius; the surface is not read.
-  solved("RadioButton24", "cylinderheight",
-         kit::Str(cylinderHeight(value("cylindervolume"), value("cylinderradius"))));
+  solved(RadioButton24, cylinderheight,
+         kit::Str(cylinderHeight(kit::readSingle(cylindervolume), kit::readSingle(cylinderradius))));
 }
 
 void GeometryTab::PushButton20_Action() {
   // The surface line shows the formula with the radius and the height only.
-  const std::string r = twoDecimals(value("cylinderradius")), h = twoDecimals(value("cylinderheight"));
-  const std::string v = twoDecimals(value("cylindervolume"));
+  const std::string r = twoDecimals(kit::readSingle(cylinderradius)), h = twoDecimals(kit::readSingle(cylinderheight));
+  const std::string v = twoDecimals(kit::readSingle(cylindervolume));
   auto& window = kit::instance<cylinderwindow>();
   window.setFormulas("S = 2\u03c0(" + r + ")(" + h + "+ 2\u03c0" + r + "\u00b2",
                      "V = \u03c0(" + r + "\u00b2)(" + h + ") = " + v);

@@ -5,12 +5,11 @@
 // clears itself, and each "?" fills and shows the group's formula window.
 #pragma once
 
-#include <string_view>
+#include <string>
 
-#include "kit/window.h"
-#include "mainwindow/tabpage.h"
+#include "app/page.h"
 
-class GeometryTab : public TabPage {
+class GeometryTab : public Page {
  public:
   explicit GeometryTab(kit::Window& window);
 
@@ -58,14 +57,55 @@ class GeometryTab : public TabPage {
   void PushButton20_Action();
 
  private:
-  // A field's value: its text as a number, narrowed to single precision.
-  float value(std::string_view field) const;
-  void write(std::string_view field, const std::string& text);
   // A solve-for radio button's result: the field's text, then the button
   // cleared so that it never stays selected.
-  void solved(std::string_view radio, std::string_view field, const std::string& text);
+  void solved(kit::RadioButton& radio, kit::TextField& field, const std::string& text);
   // A press on a solve-for button clears it first; the click goes on.
-  bool clearOnPress(std::string_view radio);
+  bool clearOnPress(kit::RadioButton& radio);
 
-  kit::Window& w_;
+  kit::TextField& reclength = field("reclength");
+  kit::TextField& recwidth = field("recwidth");
+  kit::TextField& recarea = field("recarea");
+  kit::TextField& recperimeter = field("recperimeter");
+  kit::TextField& sqrside = field("sqrside");
+  kit::TextField& sqrarea = field("sqrarea");
+  kit::TextField& sqrperimeter = field("sqrperimeter");
+  kit::TextField& ttribase = field("ttribase");
+  kit::TextField& ttriheight = field("ttriheight");
+  kit::TextField& ttriarea = field("ttriarea");
+  kit::TextField& ttriperimeter = field("ttriperimeter");
+  kit::TextField& circleradius = field("circleradius");
+  kit::TextField& circlearea = field("circlearea");
+  kit::TextField& circleperimeter = field("circleperimeter");
+  kit::TextField& solidlength = field("solidlength");
+  kit::TextField& solidwidth = field("solidwidth");
+  kit::TextField& solidheight = field("solidheight");
+  kit::TextField& solidsurface = field("solidsurface");
+  kit::TextField& solidvolume = field("solidvolume");
+  kit::TextField& coneradius = field("coneradius");
+  kit::TextField& coneheight = field("coneheight");
+  kit::TextField& conesurface = field("conesurface");
+  kit::TextField& conevolume = field("conevolume");
+  kit::TextField& sphereradius = field("sphereradius");
+  kit::TextField& spheresurface = field("spheresurface");
+  kit::TextField& spherevolume = field("spherevolume");
+  kit::TextField& cylinderradius = field("cylinderradius");
+  kit::TextField& cylinderheight = field("cylinderheight");
+  kit::TextField& cylindersurface = field("cylindersurface");
+  kit::TextField& cylindervolume = field("cylindervolume");
+
+  kit::RadioButton& RadioButton1 = radio("RadioButton1");
+  kit::RadioButton& RadioButton2 = radio("RadioButton2");
+  kit::RadioButton& RadioButton4 = radio("RadioButton4");
+  kit::RadioButton& RadioButton8 = radio("RadioButton8");
+  kit::RadioButton& RadioButton3 = radio("RadioButton3");
+  kit::RadioButton& RadioButton10 = radio("RadioButton10");
+  kit::RadioButton& RadioButton13 = radio("RadioButton13");
+  kit::RadioButton& RadioButton14 = radio("RadioButton14");
+  kit::RadioButton& RadioButton15 = radio("RadioButton15");
+  kit::RadioButton& RadioButton11 = radio("RadioButton11");
+  kit::RadioButton& RadioButton16 = radio("RadioButton16");
+  kit::RadioButton& RadioButton19 = radio("RadioButton19");
+  kit::RadioButton& RadioButton23 = radio("RadioButton23");
+  kit::RadioButton& RadioButton24 = radio("RadioButton24");
 };

@@ -103,101 +103,91 @@ const kit::ControlRow kRows[] = {
 };
 // clang-format on
 
-// The fields of the two triangle groups in the order a, b, c, A, B, C.
-constexpr std::string_view kCosineFields[6] = {"cosinesidea",  "cosinesideb",  "cosinesidec",
-                                               "cosineanglea", "cosineangleb", "cosineanglec"};
-constexpr std::string_view kSineFields[6] = {"sinesidea",  "sinesideb",  "sinesidec",
-                                             "sineanglea", "sineangleb", "sineanglec"};
+// The tab's handlers.
+const kit::Handler<LawsTab> kHandlers[] = {
+    // Law of Cosines
+    {"RadioButton33", kit::Event::Action, &LawsTab::RadioButton33_Action},
+    {"RadioButton34", kit::Event::Action, &LawsTab::RadioButton34_Action},
+    {"RadioButton35", kit::Event::Action, &LawsTab::RadioButton35_Action},
+    {"RadioButton36", kit::Event::Action, &LawsTab::RadioButton36_Action},
+    {"RadioButton37", kit::Event::Action, &LawsTab::RadioButton37_Action},
+    {"RadioButton38", kit::Event::Action, &LawsTab::RadioButton38_Action},
+    {"PushButton28",  kit::Event::Action, &LawsTab::PushButton28_Action},
+    // Law of Sines
+    {"RadioButton39", kit::Event::Action, &LawsTab::RadioButton39_Action},
+    {"RadioButton40", kit::Event::Action, &LawsTab::RadioButton40_Action},
+    {"RadioButton41", kit::Event::Action, &LawsTab::RadioButton41_Action},
+    {"RadioButton42", kit::Event::Action, &LawsTab::RadioButton42_Action},
+    {"RadioButton43", kit::Event::Action, &LawsTab::RadioButton43_Action},
+    {"RadioButton44", kit::Event::Action, &LawsTab::RadioButton44_Action},
+    {"PushButton30",  kit::Event::Action, &LawsTab::PushButton30_Action},
+    // SOHCAHTOA
+    {"RadioButton7",  kit::Event::Action, &LawsTab::RadioButton7_Action},
+    {"RadioButton9",  kit::Event::Action, &LawsTab::RadioButton9_Action},
+    {"RadioButton12", kit::Event::Action, &LawsTab::RadioButton12_Action},
+    {"RadioButton18", kit::Event::Action, &LawsTab::RadioButton18_Action},
+    {"RadioButton20", kit::Event::Action, &LawsTab::RadioButton20_Action},
+    {"RadioButton21", kit::Event::Action, &LawsTab::RadioButton21_Action},
+    {"RadioButton22", kit::Event::Action, &LawsTab::RadioButton22_Action},
+    {"RadioButton25", kit::Event::Action, &LawsTab::RadioButton25_Action},
+    {"RadioButton26", kit::Event::Action, &LawsTab::RadioButton26_Action},
+    {"PushButton31",  kit::Event::Action, &LawsTab::PushButton31_Action},
+    {"PushButton32",  kit::Event::Action, &LawsTab::PushButton32_Action},
+    {"PushButton33",  kit::Event::Action, &LawsTab::PushButton33_Action},
+    // Pythagoren's Theorem
+    {"RadioButton27", kit::Event::Action, &LawsTab::RadioButton27_Action},
+    {"RadioButton28", kit::Event::Action, &LawsTab::RadioButton28_Action},
+    {"RadioButton29", kit::Event::Action, &LawsTab::RadioButton29_Action},
+};
 
 }  // namespace
 
-LawsTab::LawsTab(kit::Window& window) : w_(window) {
-  w_.create(kRows);
-
-  using Handler = void (LawsTab::*)();
-  const std::pair<std::string_view, Handler> actions[] = {
-      {"RadioButton33", &LawsTab::RadioButton33_Action}, {"RadioButton34", &LawsTab::RadioButton34_Action},
-      {"RadioButton35", &LawsTab::RadioButton35_Action}, {"RadioButton36", &LawsTab::RadioButton36_Action},
-      {"RadioButton37", &LawsTab::RadioButton37_Action}, {"RadioButton38", &LawsTab::RadioButton38_Action},
-      {"PushButton28", &LawsTab::PushButton28_Action},
-
-      {"RadioButton39", &LawsTab::RadioButton39_Action}, {"RadioButton40", &LawsTab::RadioButton40_Action},
-      {"RadioButton41", &LawsTab::RadioButton41_Action}, {"RadioButton42", &LawsTab::RadioButton42_Action},
-      {"RadioButton43", &LawsTab::RadioButton43_Action}, {"RadioButton44", &LawsTab::RadioButton44_Action},
-      {"PushButton30", &LawsTab::PushButton30_Action},
-
-      {"RadioButton7", &LawsTab::RadioButton7_Action},   {"RadioButton9", &LawsTab::RadioButton9_Action},
-      {"RadioButton12", &LawsTab::RadioButton12_Action}, {"RadioButton18", &LawsTab::RadioButton18_Action},
-      {"RadioButton20", &LawsTab::RadioButton20_Action}, {"RadioButton21", &LawsTab::RadioButton21_Action},
-      {"RadioButton22", &LawsTab::RadioButton22_Action}, {"RadioButton25", &LawsTab::RadioButton25_Action},
-      {"RadioButton26", &LawsTab::RadioButton26_Action}, {"PushButton31", &LawsTab::PushButton31_Action},
-      {"PushButton32", &LawsTab::PushButton32_Action},   {"PushButton33", &LawsTab::PushButton33_Action},
-
-      {"RadioButton27", &LawsTab::RadioButton27_Action}, {"RadioButton28", &LawsTab::RadioButton28_Action},
-      {"RadioButton29", &LawsTab::RadioButton29_Action},
-  };
-  for (const auto& [control, handler] : actions)
-    w_.bind(control, kit::Event::Action, std::function<void()>([this, handler] { (this->*handler)(); }));
-}
+LawsTab::LawsTab(kit::Window& window) : Page(window, kRows) { bind<LawsTab>(*this, kHandlers); }
 
 // ---------------------------------------------------------------- fields
 
-double LawsTab::number(std::string_view field) const { return kit::Val(w_.field(field).text()); }
-
-void LawsTab::write(std::string_view field, double value) { w_.field(field).setText(kit::Str(value)); }
-
-void LawsTab::write(std::string_view field, float value) { w_.field(field).setText(kit::Str(value)); }
-
-void LawsTab::clear(std::string_view radio) { w_.radio(radio).setValue(false); }
-
-LawsTab::Triangle LawsTab::readTriangle(const TriangleFields& fields) const {
-  Triangle t{};
-  t.a = number(fields[0]);
-  t.b = number(fields[1]);
-  t.c = number(fields[2]);
-  t.A = number(fields[3]);
-  t.B = number(fields[4]);
-  t.C = number(fields[5]);
-  return t;
+LawsTab::Triangle LawsTab::readTriangle(const TriangleFields& f) {
+  return {kit::readDouble(*f[0]), kit::readDouble(*f[1]), kit::readDouble(*f[2]),
+          kit::readDouble(*f[3]), kit::readDouble(*f[4]), kit::readDouble(*f[5])};
 }
 
 // ---------------------------------------------------------------- Law of Cosines
 // Each button reads the six fields, writes its quantity, then clears itself.
 
 void LawsTab::RadioButton33_Action() {
-  const Triangle t = readTriangle(kCosineFields);
-  write("cosinesidea", laws::cosineSide(t.b, t.c, t.A));
-  clear("RadioButton33");
+  const Triangle t = readTriangle(cosineFields);
+  kit::write(cosinesidea, laws::cosineSide(t.b, t.c, t.A));
+  kit::clearMomentary(RadioButton33);
 }
 
 void LawsTab::RadioButton34_Action() {
-  const Triangle t = readTriangle(kCosineFields);
-  write("cosinesideb", laws::cosineSide(t.a, t.c, t.B));
-  clear("RadioButton34");
+  const Triangle t = readTriangle(cosineFields);
+  kit::write(cosinesideb, laws::cosineSide(t.a, t.c, t.B));
+  kit::clearMomentary(RadioButton34);
 }
 
 void LawsTab::RadioButton35_Action() {
-  const Triangle t = readTriangle(kCosineFields);
-  write("cosinesidec", laws::cosineSide(t.a, t.b, t.C));
-  clear("RadioButton35");
+  const Triangle t = readTriangle(cosineFields);
+  kit::write(cosinesidec, laws::cosineSide(t.a, t.b, t.C));
+  kit::clearMomentary(RadioButton35);
 }
 
 void LawsTab::RadioButton36_Action() {
-  const Triangle t = readTriangle(kCosineFields);
-  write("cosineanglea", laws::cosineAngle(t.a, t.b, t.c));
-  clear("RadioButton36");
+  const Triangle t = readTriangle(cosineFields);
+  kit::write(cosineanglea, laws::cosineAngle(t.a, t.b, t.c));
+  kit::clearMomentary(RadioButton36);
 }
 
 void LawsTab::RadioButton37_Action() {
-  const Triangle t = readTriangle(kCosineFields);
-  write("cosineangleb", laws::cosineAngle(t.b, t.a, t.c));
-  clear("RadioButton37");
+  const Triangle t = readTriangle(cosineFields);
+  kit::write(cosineangleb, laws::cosineAngle(t.b, t.a, t.c));
+  kit::clearMomentary(RadioButton37);
 }
 
 void LawsTab::RadioButton38_Action() {
-  const Triangle t = readTriangle(kCosineFields);
-  write("cosineanglec", laws::cosineAngle(t.c, t.a, t.b));
-  clear("RadioButton38");
+  const Triangle t = readTriangle(cosineFields);
+  kit::write(cosineanglec, laws::cosineAngle(t.c, t.a, t.b));
+  kit::clearMomentary(RadioButton38);
 }
 
 void LawsTab::PushButton28_Action() { kit::show<lawofcosiness>(); }
@@ -208,39 +198,39 @@ void LawsTab::PushButton28_Action() { kit::show<lawofcosiness>(); }
 // angle comes from the three sides.
 
 void LawsTab::RadioButton39_Action() {
-  const Triangle t = readTriangle(kSineFields);
-  write("sinesidea", laws::sineSide(t.A, t.b, t.B, t.c, t.C));
-  clear("RadioButton39");
+  const Triangle t = readTriangle(sineFields);
+  kit::write(sinesidea, laws::sineSide(t.A, t.b, t.B, t.c, t.C));
+  kit::clearMomentary(RadioButton39);
 }
 
 void LawsTab::RadioButton40_Action() {
-  const Triangle t = readTriangle(kSineFields);
-  write("sinesideb", laws::sineSide(t.B, t.a, t.A, t.c, t.C));
-  clear("RadioButton40");
+  const Triangle t = readTriangle(sineFields);
+  kit::write(sinesideb, laws::sineSide(t.B, t.a, t.A, t.c, t.C));
+  kit::clearMomentary(RadioButton40);
 }
 
 void LawsTab::RadioButton41_Action() {
-  const Triangle t = readTriangle(kSineFields);
-  write("sinesidec", laws::sineSide(t.C, t.a, t.A, t.b, t.B));
-  clear("RadioButton41");
+  const Triangle t = readTriangle(sineFields);
+  kit::write(sinesidec, laws::sineSide(t.C, t.a, t.A, t.b, t.B));
+  kit::clearMomentary(RadioButton41);
 }
 
 void LawsTab::RadioButton42_Action() {
-  const Triangle t = readTriangle(kSineFields);
-  write("sineanglea", laws::cosineAngle(t.a, t.b, t.c));
-  clear("RadioButton42");
+  const Triangle t = readTriangle(sineFields);
+  kit::write(sineanglea, laws::cosineAngle(t.a, t.b, t.c));
+  kit::clearMomentary(RadioButton42);
 }
 
 void LawsTab::RadioButton43_Action() {
-  const Triangle t = readTriangle(kSineFields);
-  write("sineangleb", laws::cosineAngle(t.b, t.a, t.c));
-  clear("RadioButton43");
+  const Triangle t = readTriangle(sineFields);
+  kit::write(sineangleb, laws::cosineAngle(t.b, t.a, t.c));
+  kit::clearMomentary(RadioButton43);
 }
 
 void LawsTab::RadioButton44_Action() {
-  const Triangle t = readTriangle(kSineFields);
-  write("sineanglec", laws::cosineAngle(t.c, t.a, t.b));
-  clear("RadioButton44");
+  const Triangle t = readTriangle(sineFields);
+  kit::write(sineanglec, laws::cosineAngle(t.c, t.a, t.b));
+  kit::clearMomentary(RadioButton44);
 }
 
 void LawsTab::PushButton30_Action() { kit::show<lawofsiness>(); }
@@ -250,48 +240,48 @@ void LawsTab::PushButton30_Action() { kit::show<lawofsiness>(); }
 // row and writes its own.
 
 void LawsTab::RadioButton7_Action() {
-  clear("RadioButton7");
-  write("sinangle", laws::ratioAngle(Ratio::Sine, number("sopposite"), number("shypotenus")));
+  kit::clearMomentary(RadioButton7);
+  kit::write(sinangle, laws::ratioAngle(Ratio::Sine, kit::readDouble(sopposite), kit::readDouble(shypotenus)));
 }
 
 void LawsTab::RadioButton9_Action() {
-  clear("RadioButton9");
-  write("sopposite", laws::ratioNumerator(Ratio::Sine, number("shypotenus"), number("sinangle")));
+  kit::clearMomentary(RadioButton9);
+  kit::write(sopposite, laws::ratioNumerator(Ratio::Sine, kit::readDouble(shypotenus), kit::readDouble(sinangle)));
 }
 
 void LawsTab::RadioButton12_Action() {
-  clear("RadioButton12");
-  write("shypotenus", laws::ratioDenominator(Ratio::Sine, number("sopposite"), number("sinangle")));
+  kit::clearMomentary(RadioButton12);
+  kit::write(shypotenus, laws::ratioDenominator(Ratio::Sine, kit::readDouble(sopposite), kit::readDouble(sinangle)));
 }
 
 void LawsTab::RadioButton18_Action() {
-  clear("RadioButton18");
-  write("cosangle", laws::ratioAngle(Ratio::Cosine, number("cadjacent"), number("chypotenus")));
+  kit::clearMomentary(RadioButton18);
+  kit::write(cosangle, laws::ratioAngle(Ratio::Cosine, kit::readDouble(cadjacent), kit::readDouble(chypotenus)));
 }
 
 void LawsTab::RadioButton20_Action() {
-  clear("RadioButton20");
-  write("cadjacent", laws::ratioNumerator(Ratio::Cosine, number("chypotenus"), number("cosangle")));
+  kit::clearMomentary(RadioButton20);
+  kit::write(cadjacent, laws::ratioNumerator(Ratio::Cosine, kit::readDouble(chypotenus), kit::readDouble(cosangle)));
 }
 
 void LawsTab::RadioButton21_Action() {
-  clear("RadioButton21");
-  write("chypotenus", laws::ratioDenominator(Ratio::Cosine, number("cadjacent"), number("cosangle")));
+  kit::clearMomentary(RadioButton21);
+  kit::write(chypotenus, laws::ratioDenominator(Ratio::Cosine, kit::readDouble(cadjacent), kit::readDouble(cosangle)));
 }
 
 void LawsTab::RadioButton22_Action() {
-  clear("RadioButton22");
-  write("tanangle", laws::ratioAngle(Ratio::Tangent, number("topposite"), number("tadjacent")));
+  kit::clearMomentary(RadioButton22);
+  kit::write(tanangle, laws::ratioAngle(Ratio::Tangent, kit::readDouble(topposite), kit::readDouble(tadjacent)));
 }
 
 void LawsTab::RadioButton25_Action() {
-  clear("RadioButton25");
-  write("topposite", laws::ratioNumerator(Ratio::Tangent, number("tadjacent"), number("tanangle")));
+  kit::clearMomentary(RadioButton25);
+  kit::write(topposite, laws::ratioNumerator(Ratio::Tangent, kit::readDouble(tadjacent), kit::readDouble(tanangle)));
 }
 
 void LawsTab::RadioButton26_Action() {
-  clear("RadioButton26");
-  write("tadjacent", laws::ratioDenominator(Ratio::Tangent, number("topposite"), number("tanangle")));
+  kit::clearMomentary(RadioButton26);
+  kit::write(tadjacent, laws::ratioDenominator(Ratio::Tangent, kit::readDouble(topposite), kit::readDouble(tanangle)));
 }
 
 void LawsTab::PushButton31_Action() { kit::show<soh>(); }
@@ -306,26 +296,26 @@ void LawsTab::PushButton33_Action() { kit::show<toa>(); }
 
 LawsTab::RightTriangle LawsTab::readRightTriangle() const {
   RightTriangle t{};
-  t.A = kit::single(number("pythagorena"));
-  t.B = kit::single(number("pythagorenb"));
-  t.C = kit::single(number("pythagorenc"));
+  t.A = kit::readSingle(pythagorena);
+  t.B = kit::readSingle(pythagorenb);
+  t.C = kit::readSingle(pythagorenc);
   return t;
 }
 
 void LawsTab::RadioButton27_Action() {
-  clear("RadioButton27");
+  kit::clearMomentary(RadioButton27);
   const RightTriangle t = readRightTriangle();
-  write("pythagorena", laws::pythagoreanLeg(t.C, t.B));
+  kit::write(pythagorena, laws::pythagoreanLeg(t.C, t.B));
 }
 
 void LawsTab::RadioButton28_Action() {
-  clear("RadioButton28");
+  kit::clearMomentary(RadioButton28);
   const RightTriangle t = readRightTriangle();
-  write("pythagorenb", laws::pythagoreanLeg(t.C, t.A));
+  kit::write(pythagorenb, laws::pythagoreanLeg(t.C, t.A));
 }
 
 void LawsTab::RadioButton29_Action() {
-  clear("RadioButton29");
+  kit::clearMomentary(RadioButton29);
   const RightTriangle t = readRightTriangle();
-  write("pythagorenc", laws::pythagoreanHypotenuse(t.A, t.B));
+  kit::write(pythagorenc, laws::pythagoreanHypotenuse(t.A, t.B));
 }

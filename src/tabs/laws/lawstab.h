@@ -8,12 +8,11 @@
 // field and no handler.
 #pragma once
 
-#include <string_view>
+#include <array>
 
-#include "kit/window.h"
-#include "mainwindow/tabpage.h"
+#include "app/page.h"
 
-class LawsTab : public TabPage {
+class LawsTab : public Page {
  public:
   explicit LawsTab(kit::Window& window);
 
@@ -55,18 +54,13 @@ class LawsTab : public TabPage {
   void RadioButton29_Action();
 
  private:
-  // The six values of a triangle group, read in the order a, b, c, A, B, C.
+  // The six values of a triangle group, read as doubles in the order a, b,
+  // c, A, B, C.
   struct Triangle {
     double a, b, c, A, B, C;
   };
-  // Fields of a triangle group in that order.
-  using TriangleFields = std::string_view[6];
-
-  Triangle readTriangle(const TriangleFields& fields) const;
-  double number(std::string_view field) const;
-  void write(std::string_view field, double value);
-  void write(std::string_view field, float value);
-  void clear(std::string_view radio);
+  using TriangleFields = std::array<kit::TextField*, 6>;
+  static Triangle readTriangle(const TriangleFields& fields);
 
   // The Pythagorean group's three values, read as singles in the order A, B, C.
   struct RightTriangle {
@@ -74,5 +68,61 @@ class LawsTab : public TabPage {
   };
   RightTriangle readRightTriangle() const;
 
-  kit::Window& w_;
+  // Law of Cosines.
+  kit::TextField& cosinesidea = field("cosinesidea");
+  kit::TextField& cosinesideb = field("cosinesideb");
+  kit::TextField& cosinesidec = field("cosinesidec");
+  kit::TextField& cosineanglea = field("cosineanglea");
+  kit::TextField& cosineangleb = field("cosineangleb");
+  kit::TextField& cosineanglec = field("cosineanglec");
+  const TriangleFields cosineFields{&cosinesidea, &cosinesideb, &cosinesidec, &cosineanglea, &cosineangleb, &cosineanglec};
+  kit::RadioButton& RadioButton33 = radio("RadioButton33");
+  kit::RadioButton& RadioButton34 = radio("RadioButton34");
+  kit::RadioButton& RadioButton35 = radio("RadioButton35");
+  kit::RadioButton& RadioButton36 = radio("RadioButton36");
+  kit::RadioButton& RadioButton37 = radio("RadioButton37");
+  kit::RadioButton& RadioButton38 = radio("RadioButton38");
+
+  // Law of Sines.
+  kit::TextField& sinesidea = field("sinesidea");
+  kit::TextField& sinesideb = field("sinesideb");
+  kit::TextField& sinesidec = field("sinesidec");
+  kit::TextField& sineanglea = field("sineanglea");
+  kit::TextField& sineangleb = field("sineangleb");
+  kit::TextField& sineanglec = field("sineanglec");
+  const TriangleFields sineFields{&sinesidea, &sinesideb, &sinesidec, &sineanglea, &sineangleb, &sineanglec};
+  kit::RadioButton& RadioButton39 = radio("RadioButton39");
+  kit::RadioButton& RadioButton40 = radio("RadioButton40");
+  kit::RadioButton& RadioButton41 = radio("RadioButton41");
+  kit::RadioButton& RadioButton42 = radio("RadioButton42");
+  kit::RadioButton& RadioButton43 = radio("RadioButton43");
+  kit::RadioButton& RadioButton44 = radio("RadioButton44");
+
+  // SOHCAHTOA.
+  kit::TextField& sinangle = field("sinangle");
+  kit::TextField& sopposite = field("sopposite");
+  kit::TextField& shypotenus = field("shypotenus");
+  kit::TextField& cosangle = field("cosangle");
+  kit::TextField& cadjacent = field("cadjacent");
+  kit::TextField& chypotenus = field("chypotenus");
+  kit::TextField& tanangle = field("tanangle");
+  kit::TextField& topposite = field("topposite");
+  kit::TextField& tadjacent = field("tadjacent");
+  kit::RadioButton& RadioButton7 = radio("RadioButton7");
+  kit::RadioButton& RadioButton9 = radio("RadioButton9");
+  kit::RadioButton& RadioButton12 = radio("RadioButton12");
+  kit::RadioButton& RadioButton18 = radio("RadioButton18");
+  kit::RadioButton& RadioButton20 = radio("RadioButton20");
+  kit::RadioButton& RadioButton21 = radio("RadioButton21");
+  kit::RadioButton& RadioButton22 = radio("RadioButton22");
+  kit::RadioButton& RadioButton25 = radio("RadioButton25");
+  kit::RadioButton& RadioButton26 = radio("RadioButton26");
+
+  // Pythagoren's Theorem.
+  kit::TextField& pythagorena = field("pythagorena");
+  kit::TextField& pythagorenb = field("pythagorenb");
+  kit::TextField& pythagorenc = field("pythagorenc");
+  kit::RadioButton& RadioButton27 = radio("RadioButton27");
+  kit::RadioButton& RadioButton28 = radio("RadioButton28");
+  kit::RadioButton& RadioButton29 = radio("RadioButton29");
 };

@@ -4,10 +4,10 @@
 // root of the side field's value.
 #pragma once
 
-#include "kit/window.h"
-#include "mainwindow/tabpage.h"
+#include "app/page.h"
+#include "tabs/triangle/trianglerules.h"
 
-class TriangleTab : public TabPage {
+class TriangleTab : public Page {
  public:
   explicit TriangleTab(kit::Window& window);
 
@@ -28,9 +28,32 @@ class TriangleTab : public TabPage {
   void roundtrianglefields();
 
  private:
-  void showRadical(const char* box, const char* root, const char* coefficient);
+  // The controls of one side, a, b or c.
+  struct Side {
+    kit::TextField& field;
+    kit::CheckBox& box;
+    kit::TextField& coefficient;
+    kit::Label& root;
+  };
+  void showRadical(const Side& side);
   // Writes a computed side into its field, ticking or clearing its box.
   void writeSide(int side, float x);
+  kit::TextField& fieldOf(triangle::Field f);
 
-  kit::Window& w_;
+  kit::TextField& aside = field("aside");
+  kit::TextField& bside = field("bside");
+  kit::TextField& cside = field("cside");
+  kit::TextField& aangle = field("aangle");
+  kit::TextField& bangle = field("bangle");
+  kit::TextField& cangle = field("cangle");
+  kit::TextField& area = field("area");
+  kit::TextField& popfield1 = field("popfield1");
+  kit::PopupMenu& PopupMenu1 = popup("PopupMenu1");
+  kit::Canvas& trianglecanvas = canvas("trianglecanvas");
+  kit::Label& StaticText218 = label("StaticText218");
+  const Side sides[3] = {
+      {aside, checkBox("CheckBox1"), field("co1"), label("root1")},
+      {bside, checkBox("CheckBox2"), field("co2"), label("root2")},
+      {cside, checkBox("CheckBox3"), field("co3"), label("root3")},
+  };
 };

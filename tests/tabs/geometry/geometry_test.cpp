@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/apptest.h"
+#include "tabs/geometry/geometrytab.h"
+#include "tabs/tabtest.h"
 #include "tabs/geometry/formulawindows.h"
 
 namespace {
@@ -14,7 +15,7 @@ namespace {
 namespace kt = kit::testing;
 using namespace geometry;
 
-class GeometryTabTest : public AppTest {
+class GeometryTabTest : public TabTest<GeometryTab> {
  protected:
   void fill(const std::vector<std::pair<std::string, std::string>>& texts) {
     for (const auto& [field, text] : texts) kt::replaceText(main->field(field), text);

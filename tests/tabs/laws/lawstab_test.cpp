@@ -5,7 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/apptest.h"
+#include "tabs/laws/lawstab.h"
+#include "tabs/tabtest.h"
 #include "app/pictures.h"
 #include "tabs/laws/lawshelp.h"
 
@@ -36,12 +37,8 @@ struct Case {
   const char* expected;
 };
 
-class LawsTabTest : public AppTest {
+class LawsTabTest : public TabTest<LawsTab> {
  protected:
-  void SetUp() override {
-    AppTest::SetUp();
-    kt::selectTab(*main, 3);
-  }
   // Fills a group's fields (every field named, "" to empty one), clicks the
   // solve-for radio button and returns the text of the field it writes.
   std::string solve(const std::vector<std::pair<std::string, std::string>>& fields, const std::string& radio,

@@ -3,7 +3,8 @@
 #include <numbers>
 #include <optional>
 
-#include "app/apptest.h"
+#include "tabs/tabtest.h"
+#include "tabs/triangle/triangletab.h"
 #include "app/pictures.h"
 #include "kit/menu.h"
 #include "kit/numbers.h"
@@ -22,12 +23,8 @@ constexpr const char* kSameAngles = "The first two angles cannot be the same";
 
 enum Row { kTriangleABC = 0, kRight = 1, kOblique = 2, kSelect = 3 };
 
-class TriangleTab : public AppTest {
+class TriangleTabTest : public TabTest<TriangleTab> {
  protected:
-  void SetUp() override {
-    AppTest::SetUp();
-    kt::selectTab(*main, 2);
-  }
   kit::TextField& field(const char* name) { return main->field(name); }
   std::string text(const char* name) { return main->control(name).text(); }
   void choose(int row) { kt::choose(main->popup("PopupMenu1"), row); }
@@ -54,7 +51,7 @@ class TriangleTab : public AppTest {
 // The angle opposite x, in degrees, by the law of cosines in double.
 double angleOpposite(double x, double y, double z) { return std::acos((y * y + z * z - x * x) / (2 * y * z)) / kDeg; }
 
-TEST_F(TriangleTab, ControlsInCreationOrder) {
+TEST_F(TriangleTabTest, ControlsInCreationOrder) {
   const std::vector<std::string> expected{
       "GroupBox34", "aside",        "bside",        "cside",        "aangle",       "StaticText11", "StaticText12",
       "StaticText13", "bangle",     "cangle",       "StaticText14", "StaticText15", "PushButton2",  "StaticText7",
@@ -82,7 +79,7 @@ TEST_F(TriangleTab, ControlsInCreationOrder) {
   EXPECT_EQ(main->control("root1").textSize(), 15);
 }
 
-TEST_F(TriangleTab, StartState) {
+TEST_F(TriangleTabTest, StartState) {
   EXPECT_EQ(text("aside"), "3");
   EXPECT_EQ(text("bside"), "4");
   EXPECT_EQ(text("cside"), "5");
@@ -109,7 +106,7 @@ TEST_F(TriangleTab, StartState) {
   EXPECT_FALSE(main->control("PushButton5").shown());
 }
 
-TEST_F(TriangleTab, CalculateAtStart) {
+TEST_F(TriangleTabTest, CalculateAtStart) {
   calculate();
   EXPECT_EQ(text("aside"), "3.00");
   EXPECT_EQ(text("bside"), "4.00");
@@ -127,7 +124,7 @@ TEST_F(TriangleTab, CalculateAtStart) {
   EXPECT_EQ(text("area"), "6");
 }
 
-TEST_F(TriangleTab, ReturnPressesCalculate) {
+TEST_F(TriangleTabTest, ReturnPressesCalculate) {
   kt::pressKey(field("aside"), "Return");
   EXPECT_EQ(text("aangle"), "36.87");
 }
@@ -181,7 +178,7 @@ const Case kCases[] = {
      {6 / std::tan(50 * kDeg), 6, 6 / std::sin(50 * kDeg)}},
 };
 
-TEST_F(TriangleTab, TrianglesOfEachKind) {
+TEST_F(TriangleTabTest, TrianglesOfEachKind) {
   for (const Case& c : kCases) {
     SCOPED_TRACE(c.name);
     kt::click(main->button("PushButton2"));
@@ -208,7 +205,7 @@ TEST_F(TriangleTab, TrianglesOfEachKind) {
   }
 }
 
-TEST_F(TriangleTab, RadicalSideIsReadAsCoefficientTimesRoot) {
+TEST_F(TriangleTabTest, RadicalSideIsReadAsCoefficientTimesRoot) {
   choose(kTriangleABC);
   kt::click(main->checkBox("CheckBox1"));
   kt::replaceText(field("co1"), "2");
@@ -225,7 +222,7 @@ TEST_F(TriangleTab, RadicalSideIsReadAsCoefficientTimesRoot) {
   EXPECT_EQ(text("area"), "24");
 }
 
-TEST_F(TriangleTab, ComputedRadicalSideResetsItsCoefficient) {
+TEST_F(TriangleTabTest, ComputedRadicalSideResetsItsCoefficient) {
   // c entered as 2·√9.75, which is √39; the pass computes c again from a,
   // b and C, and writes it as 39 under the root: the coefficient becomes 1,
   // so the next passes read √39 and not 2·√39.
@@ -241,7 +238,7 @@ TEST_F(TriangleTab, ComputedRadicalSideResetsItsCoefficient) {
   EXPECT_EQ(text("area"), "15.155445");
 }
 
-TEST_F(TriangleTab, BoxesSetByAPassShowTheirRootAndCoefficient) {
+TEST_F(TriangleTabTest, BoxesSetByAPassShowTheirRootAndCoefficient) {
   choose(kRight);
   enter({"1", "1", "", "", "", ""});
   kt::replaceText(field("co3"), "5");  // hidden, but the pass resets it
@@ -268,7 +265,7 @@ TEST_F(TriangleTab, BoxesSetByAPassShowTheirRootAndCoefficient) {
   EXPECT_EQ(text("cside"), "5.00");
 }
 
-TEST_F(TriangleTab, PythagoreanWarning) {
+TEST_F(TriangleTabTest, PythagoreanWarning) {
   choose(kRight);
   enter({"3", "4", "6", "", "", ""});
   calculate();
@@ -289,7 +286,7 @@ TEST_F(TriangleTab, PythagoreanWarning) {
   EXPECT_FALSE(main->control("StaticText218").visible());
 }
 
-TEST_F(TriangleTab, EqualFirstAnglesInARightTriangleWarnOncePerPass) {
+TEST_F(TriangleTabTest, EqualFirstAnglesInARightTriangleWarnOncePerPass) {
   choose(kRight);
   enter({"", "", "", "45", "45", ""});
   calculate();
@@ -314,7 +311,7 @@ TEST_F(TriangleTab, EqualFirstAnglesInARightTriangleWarnOncePerPass) {
   EXPECT_TRUE(services().messages.empty());
 }
 
-TEST_F(TriangleTab, RoundingOfUnusualTexts) {
+TEST_F(TriangleTabTest, RoundingOfUnusualTexts) {
   choose(kRight);
   enter({"-3", "4", "", "", "", "x"});
   calculate();
@@ -336,7 +333,7 @@ TEST_F(TriangleTab, RoundingOfUnusualTexts) {
   EXPECT_EQ(text("area"), "NAN");
 }
 
-TEST_F(TriangleTab, ClearAllEmptiesOnlyTheSevenFields) {
+TEST_F(TriangleTabTest, ClearAllEmptiesOnlyTheSevenFields) {
   choose(kRight);
   enter({"1", "1", "", "", "", ""});
   kt::click(main->checkBox("CheckBox1"));
@@ -358,7 +355,7 @@ TEST_F(TriangleTab, ClearAllEmptiesOnlyTheSevenFields) {
   EXPECT_EQ(main->canvas("trianglecanvas").backdrop(), pictures::righttriangle());
 }
 
-TEST_F(TriangleTab, CheckBoxesShowAndHideRootAndCoefficient) {
+TEST_F(TriangleTabTest, CheckBoxesShowAndHideRootAndCoefficient) {
   for (int i = 0; i < 3; ++i) {
     kit::CheckBox& box = main->checkBox(kBoxes[i]);
     kt::click(box);
@@ -375,7 +372,7 @@ TEST_F(TriangleTab, CheckBoxesShowAndHideRootAndCoefficient) {
   }
 }
 
-TEST_F(TriangleTab, PopupStoresTheKindAndShowsItsPicture) {
+TEST_F(TriangleTabTest, PopupStoresTheKindAndShowsItsPicture) {
   calculate();
   const std::vector<std::string> before{text("aside"), text("aangle"), text("area")};
   const struct {
@@ -396,7 +393,7 @@ TEST_F(TriangleTab, PopupStoresTheKindAndShowsItsPicture) {
   EXPECT_EQ((std::vector<std::string>{text("aside"), text("aangle"), text("area")}), before);
 }
 
-TEST_F(TriangleTab, TypingChangesNothingElse) {
+TEST_F(TriangleTabTest, TypingChangesNothingElse) {
   std::vector<std::string> before;
   for (const auto& c : main->controls()) before.push_back(c->text());
   kt::typeText(field("aangle"), "30");

@@ -1,0 +1,33 @@
+#include "mainwindow/tabhost.h"
+
+namespace {
+
+using kit::Kind;
+
+const kit::WindowRow kFrame{"Quorvel", 987, 537, 0, 2, "fixed; minimize; composite; liveresize"};
+
+const kit::ControlRow kTabPanel{
+    "TabPanel1", Kind::TabPanel, 19, 17, 948, 503, 0, 0, "", 0,
+    "Geometry\rTriangulator\rLaws\rZeroes\rLogs / Exp.\rVectors\rConics\rAxes Rotation\rMatrices\rLin Eq.\r"
+    "Seq.\rOther",
+    ""};
+
+}  // namespace
+
+TabHost::TabHost(std::string className, std::vector<PageMaker> pages)
+    : Window(std::move(className)), makers_(std::move(pages)) {
+  // Help windows open over this window.
+  kit::setMainWindow(this);
+}
+
+TabHost::~TabHost() = default;
+
+void TabHost::buildFrame() { apply(kFrame); }
+
+void TabHost::buildControls() {
+  create(kTabPanel);
+  // Each page creates its own controls and binds its handlers. Only the
+  // selected tab's controls show, so the order of the pages has no visible
+  // effect.
+  for (PageMaker make : makers_) pages_.push_back(make(*this));
+}

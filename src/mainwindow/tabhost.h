@@ -1,0 +1,46 @@
+// A window that holds the main window's frame and tab control with the tab
+// pages given. The main window holds all twelve; a test or a benchmark
+// holds one page, or none.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/window.h"
+#include "app/page.h"
+
+class TabHost : public kit::Window {
+ public:
+  using PageMaker = std::unique_ptr<Page> (*)(kit::Window&);
+  template <class P>
+  static std::unique_ptr<Page> make(kit::Window& window) {
+    return std::make_unique<P>(window);
+  }
+
+  TabHost(std::string className, std::vector<PageMaker> pages);
+  ~TabHost() override;
+
+  // The page of a class (nullptr when this window does not hold one).
+  template <class P>
+  P* page() const {
+    for (const auto& p : pages_)
+      if (auto* found = dynamic_cast<P*>(p.get())) return found;
+    return nullptr;
+  }
+
+ protected:
+  void buildFrame() override;
+  void buildControls() override;
+
+ private:
+  std::vector<PageMaker> makers_;
+  std::vector<std::unique_ptr<Page>> pages_;
+};
+
+// A host of one page, named as the main window, for a page's own tests.
+template <class P>
+class OneTabHost : public TabHost {
+ public:
+  OneTabHost() : TabHost("Window1", {&TabHost::make<P>}) {}
+};
