@@ -25,6 +25,7 @@ void clickAt(QWidget* w, QPoint at) {
 
 std::string yes(bool b) { return b ? "true" : "false"; }
 
+
 // A user cannot reach a control that does not show: a test that tries has
 // gone wrong, and must say so.
 void mustShow(const Control& control, const char* what) {
@@ -64,11 +65,37 @@ void clickDown(UpDownArrows& control) {
   clickAt(control.widget(), QPoint(control.width() / 2, control.height() * 3 / 4));
 }
 
+namespace {
+
+// One key press and release that types one character (a code point, which
+// may be two UTF-16 units), as a keyboard or an input method sends it.
+void typeCharacter(QWidget* w, const QString& character) {
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+  if (character.size() == 1 && character[0].unicode() >= 0x20 && character[0].unicode() < 0x7f) {
+    QTest::keyClicks(target, character);
+    return;
+  }
+  // Characters without a key of their own: no key code, only their text.
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, character);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, character);
+  QApplication::sendEvent(target, &release);
+}
+
+// The characters of a text, each as a string of its UTF-16 units.
+std::vector<QString> characters(std::string_view text) {
+  std::vector<QString> out;
+  for (char32_t c : qs(std::string(text)).toUcs4()) out.push_back(QString::fromUcs4(&c, 1));
+  return out;
+}
+
+}  // namespace
+
 void typeText(Control& control, std::string_view text) {
   QWidget* w = control.widget();
   w->setFocus(Qt::OtherFocusReason);
-  for (QChar ch : qs(std::string(text))) {
-    QTest::keyClicks(w, QString(ch));
+  for (const QString& ch : characters(text)) {
+    typeCharacter(w, ch);
     processEvents();
   }
   settle();
@@ -120,9 +147,9 @@ bool pressKey(Control& control, std::string_view key) {
     settle();
     return true;
   }
-  const QString s = qs(std::string(key));
-  if (s.size() != 1) return false;
-  QTest::keyClicks(w, s);
+  const std::vector<QString> one = characters(key);
+  if (one.size() != 1) return false;
+  typeCharacter(w, one.front());
   settle();
   return true;
 }
