@@ -692,6 +692,32 @@ TEST_F(MatricesTabTest, RandomGridsThroughEveryButtonAgainstAnIndependentComputa
   }
 }
 
+TEST_F(MatricesTabTest, HostileTextsReadAsNumbersAndEveryButtonStillWritesNumbers) {
+  const std::string hostile[] = {std::string(5000, '9'), "1e99999", "-1e99999", "1e-99999", "-", ".", "e5", "+",
+                                 "\t3", "½", "1,5", "0x10", "--1", "1e", "nan", "inf", "🙂", std::string(1, '\0')};
+  int n = 0;
+  for (char g : {'a', 'b', 'c'})
+    for (int k = 1; k <= 25; ++k) put(g, k, hostile[n++ % std::size(hostile)]);
+  for (const char* f : kStripFields) put(f, hostile[n++ % std::size(hostile)]);
+  put("multiplyaby", hostile[0]);
+  put("multiplybby", hostile[1]);
+  // Every cell an operation writes holds the text of a single, which reads
+  // back to itself (the undefined ones are written as words).
+  auto isSingleText = [](const std::string& t) {
+    return t == "INF" || t == "-INF" || t == "NAN" || kit::Str(kit::single(kit::Val(t))) == t;
+  };
+  const std::pair<const char*, char> presses[] = {{kAdd, 'c'},    {kBMinusA, 'c'}, {kAMinusB, 'c'},
+                                                  {kATimesB, 'c'}, {kBTimesA, 'c'}, {kScaleA, 'c'},
+                                                  {kScaleB, 'c'}, {kCopyToA, 'a'}, {kCopyToB, 'b'}};
+  for (const auto& [button, target] : presses) {
+    press(button);
+    for (int k = 1; k <= 25; ++k) EXPECT_TRUE(isSingleText(text(target, k))) << button << " mm" << target << k;
+  }
+  for (const char* f : kStripFields) put(f, "3");
+  for (const char* button : {kSwap, kMultiply, kAddRow}) press(button);
+  EXPECT_EQ(text('a', 11), kit::Str(kit::single(kit::Val(text('a', 11)))));
+}
+
 TEST_F(MatricesTabTest, TextsSurviveTabChanges) {
   put('a', 1, "2.50");
   put('c', 25, "typed");
