@@ -499,6 +499,30 @@ TEST_F(LinEqTabTest, EditedResultsStayUntilTheNextSolveAndCountForNothing) {
   EXPECT_EQ(solveSystem(five), solved);
 }
 
+// Entries beyond the single range and texts that are no numbers: every
+// slot of the block still gets a number's text, an infinity or NAN.
+TEST_F(LinEqTabTest, HugeAndHostileEntriesGiveTexts) {
+  const char* entries[] = {"1e39", "-3.4e38", "3.4e38", "abc", "-", "1e-45", "1e400", ""};
+  for (int n = 2; n <= 5; ++n) {
+    chooseSize(n);
+    int i = n;
+    for (int r = 1; r <= n; ++r) {
+      for (int c = 1; c <= n; ++c) enter(cellName(r, c), entries[i++ % std::size(entries)]);
+      enter(constantName(r), entries[i++ % std::size(entries)]);
+    }
+    solve();
+    for (int k = 0; k < 11; ++k) {
+      const std::string t = text(kResults[k]);
+      const bool inBlock = k == 0 || (k - 1) % 5 < n;
+      if (!inBlock) {
+        EXPECT_EQ(t, "n/a") << kResults[k];
+      } else if (t != "INF" && t != "-INF" && t != "NAN") {
+        EXPECT_EQ(kit::Str(kit::single(kit::Val(t))), t) << n << " " << kResults[k];
+      }
+    }
+  }
+}
+
 // The exact determinant of a small integer matrix, by cofactors.
 std::int64_t exactDet(const std::vector<std::vector<std::int64_t>>& m) {
   const std::size_t n = m.size();
