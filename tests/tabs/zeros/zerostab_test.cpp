@@ -140,6 +140,8 @@ TEST_F(ZeroesTabTest, CreatedInAscendingTabIndexWithTheFractionBarLast) {
   EXPECT_EQ(bar.x2(), 270);
   EXPECT_EQ(bar.y2(), 236);
   EXPECT_EQ(bar.borderWidth(), 2);
+  EXPECT_EQ(kt::pixel(*main, 250, 236), kit::kBlack);
+  EXPECT_EQ(kt::pixel(*main, 250, 237), kit::kBlack);
   for (size_t i = 1; i + 1 < mine.size(); ++i)
     EXPECT_LT(mine[i - 1]->tabIndex(), mine[i]->tabIndex()) << mine[i]->name();
 }
