@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QLineEdit>
+#include <QImage>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -249,6 +250,13 @@ std::string escaped(const std::string& text) {
 
 bool waitUntilShown(Window& window, int timeoutMs) {
   return QTest::qWaitForWindowExposed(window.frameWidget(), timeoutMs);
+}
+
+Colour pixel(Window& window, int x, int y) {
+  settle();
+  const QColor c = window.contentWidget()->grab().toImage().pixelColor(x, y);
+  return Colour{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                static_cast<std::uint8_t>(c.blue())};
 }
 
 bool saveShot(Window& window, const std::string& path) {

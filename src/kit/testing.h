@@ -71,6 +71,10 @@ std::string escaped(const std::string& text);
 // after timeoutMs.
 bool waitUntilShown(Window& window, int timeoutMs);
 
+// The colour drawn at a point of the window's content area (window
+// coordinates).
+Colour pixel(Window& window, int x, int y);
+
 // Saves a PNG of the window's contents.
 bool saveShot(Window& window, const std::string& path);
 

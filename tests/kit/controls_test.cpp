@@ -245,6 +245,42 @@ TEST_F(Controls, StateLine) {
   EXPECT_EQ(kt::stateLine(w->control("Tabs")), "visible=true shown=true enabled=true value=0 bold=false");
 }
 
+// Lines of one, two and three pixels, horizontal and vertical, on white.
+class Lines : public kit::Window {
+ public:
+  Lines() : Window("lines") {}
+
+ protected:
+  void buildFrame() override { apply(kit::WindowRow{"Lines", 200, 100, 0, 0, "fixed;back=#ffffff"}); }
+  void buildControls() override {
+    static const ControlRow rows[] = {
+        {"One", Kind::Line, 10, 20, 50, 0, 0, 0, "", 0, "", "line=#ff0000"},
+        {"Two", Kind::Line, 10, 40, 50, 0, 0, 0, "", 0, "", "line=#ff0000;border=2"},
+        {"Three", Kind::Line, 100, 10, 0, 50, 0, 0, "", 0, "", "line=#ff0000;border=3"},
+    };
+    create(rows);
+  }
+};
+
+TEST(Line, DrawsItsWholeWidthFromItsEndPointsOn) {
+  kit::Window& w = kit::instance<Lines>();
+  const kit::Colour red{255, 0, 0};
+  const kit::Colour white{255, 255, 255};
+  struct Point {
+    int x, y;
+    kit::Colour colour;
+  };
+  const Point points[] = {
+      {30, 19, white}, {30, 20, red}, {30, 21, white},                    // one pixel
+      {30, 39, white}, {30, 40, red}, {30, 41, red}, {30, 42, white},     // two
+      {99, 30, white}, {100, 30, red}, {101, 30, red}, {102, 30, red},  // three
+      {103, 30, white},
+  };
+  for (const Point& p : points) EXPECT_EQ(kt::pixel(w, p.x, p.y), p.colour) << p.x << "," << p.y;
+  w.close();
+  kt::settle();
+}
+
 TEST_F(Controls, BindingChecksTheEvent) {
   EXPECT_THROW(w->bind("Note", Event::TextChange, std::function<void()>([] {})), std::invalid_argument);
   EXPECT_THROW(w->bind("Nothing", Event::Action, std::function<void()>([] {})), std::out_of_range);
