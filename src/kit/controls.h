@@ -13,6 +13,8 @@
 //   nothing.
 // - A control shows only while its own Visible is true, its tab is selected
 //   and its container shows.
+// - A push button takes the keyboard focus by Tab only: clicking it leaves
+//   the focus where it was.
 #pragma once
 
 #include <functional>

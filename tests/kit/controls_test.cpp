@@ -224,6 +224,19 @@ TEST_F(Controls, TabKeyFollowsTabIndex) {
   EXPECT_TRUE(w->control("Other").hasFocus());
 }
 
+TEST_F(Controls, ClickingAPushButtonLeavesTheFocusInTheField) {
+  kt::typeText(w->control("Field"), "2");
+  ASSERT_TRUE(w->control("Field").hasFocus());
+  kt::click(w->control("Go"));
+  EXPECT_EQ(w->log.back(), "Go:Action");
+  EXPECT_TRUE(w->control("Field").hasFocus());
+  EXPECT_FALSE(w->control("Go").hasFocus());
+  // Tab still reaches it.
+  w->control("RadioB").setFocus();
+  kt::pressKey(w->control("RadioB"), "Tab");
+  EXPECT_TRUE(w->control("Go").hasFocus());
+}
+
 TEST_F(Controls, LabelKeepsItsCarriageReturns) {
   EXPECT_EQ(w->label("Note").text(), "a\rb");
   w->label("Note").setText("x\ry");
