@@ -100,6 +100,20 @@ TEST_F(Controls, CodeWritesRaiseTextChangeLikeTyping) {
   EXPECT_EQ(w->log, std::vector<std::string>{"Other:TextChange"});
 }
 
+TEST_F(Controls, InsertionPointDecidesWhereTypingGoes) {
+  auto& field = w->field("Other");
+  field.setText("42");
+  EXPECT_EQ(field.selStart(), 0);
+  kt::typeText(field, "1");
+  EXPECT_EQ(field.text(), "142");
+  field.setSelStart(99);  // clamped to the end
+  EXPECT_EQ(field.selStart(), 3);
+  kt::typeText(field, ".5");
+  EXPECT_EQ(field.text(), "142.5");
+  field.setSelStart(-1);
+  EXPECT_EQ(field.selStart(), 0);
+}
+
 TEST_F(Controls, KeyDownReturningTrueKeepsTheKeyOut) {
   w->bind("Other", Event::KeyDown, std::function<bool(const std::string&)>([](const std::string& k) { return k == "x"; }));
   kt::typeText(w->control("Other"), "1x2");
