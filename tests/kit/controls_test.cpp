@@ -132,6 +132,22 @@ TEST_F(Controls, KeypadKeysAreHeldWhileTheirKeyDownRuns) {
   EXPECT_EQ(w->field("Other").text(), "+");
 }
 
+TEST_F(Controls, AHeldKeypadKeyStaysHeldUntilReleasedOrTheProgramLosesTheKeyboard) {
+  auto& field = w->control("Other");
+  kt::holdKey(field, "Keypad*");
+  EXPECT_TRUE(kit::AsyncKeyDown(kit::keycode::KeypadMultiply));
+  kt::typeText(field, "7");
+  EXPECT_TRUE(kit::AsyncKeyDown(kit::keycode::KeypadMultiply));
+  kt::releaseKey(field, "Keypad*");
+  EXPECT_FALSE(kit::AsyncKeyDown(kit::keycode::KeypadMultiply));
+  EXPECT_EQ(w->field("Other").text(), "*7");
+
+  kt::holdKey(field, "KeypadClear");
+  EXPECT_TRUE(kit::AsyncKeyDown(kit::keycode::KeypadClear));
+  kt::leaveApplication();
+  EXPECT_FALSE(kit::AsyncKeyDown(kit::keycode::KeypadClear));
+}
+
 TEST_F(Controls, CheckBoxRaisesActionOnChangeFromCodeOrClick) {
   auto& box = w->checkBox("Box");
   box.setValue(true);
