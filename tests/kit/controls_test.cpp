@@ -100,6 +100,20 @@ TEST_F(Controls, CodeWritesRaiseTextChangeLikeTyping) {
   EXPECT_EQ(w->log, std::vector<std::string>{"Other:TextChange"});
 }
 
+TEST_F(Controls, InsertionPointDecidesWhereTypingGoes) {
+  auto& field = w->field("Other");
+  field.setText("42");
+  EXPECT_EQ(field.selStart(), 0);
+  kt::typeText(field, "1");
+  EXPECT_EQ(field.text(), "142");
+  field.setSelStart(99);  // clamped to the end
+  EXPECT_EQ(field.selStart(), 3);
+  kt::typeText(field, ".5");
+  EXPECT_EQ(field.text(), "142.5");
+  field.setSelStart(-1);
+  EXPECT_EQ(field.selStart(), 0);
+}
+
 TEST_F(Controls, KeyDownReturningTrueKeepsTheKeyOut) {
   w->bind("Other", Event::KeyDown, std::function<bool(const std::string&)>([](const std::string& k) { return k == "x"; }));
   kt::typeText(w->control("Other"), "1x2");
@@ -116,6 +130,22 @@ TEST_F(Controls, KeypadKeysAreHeldWhileTheirKeyDownRuns) {
   kt::pressKey(w->control("Other"), "+");
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
   EXPECT_EQ(w->field("Other").text(), "+");
+}
+
+TEST_F(Controls, AHeldKeypadKeyStaysHeldUntilReleasedOrTheProgramLosesTheKeyboard) {
+  auto& field = w->control("Other");
+  kt::holdKey(field, "Keypad*");
+  EXPECT_TRUE(kit::AsyncKeyDown(kit::keycode::KeypadMultiply));
+  kt::typeText(field, "7");
+  EXPECT_TRUE(kit::AsyncKeyDown(kit::keycode::KeypadMultiply));
+  kt::releaseKey(field, "Keypad*");
+  EXPECT_FALSE(kit::AsyncKeyDown(kit::keycode::KeypadMultiply));
+  EXPECT_EQ(w->field("Other").text(), "*7");
+
+  kt::holdKey(field, "KeypadClear");
+  EXPECT_TRUE(kit::AsyncKeyDown(kit::keycode::KeypadClear));
+  kt::leaveApplication();
+  EXPECT_FALSE(kit::AsyncKeyDown(kit::keycode::KeypadClear));
 }
 
 TEST_F(Controls, CheckBoxRaisesActionOnChangeFromCodeOrClick) {
@@ -222,6 +252,19 @@ TEST_F(Controls, TabKeyFollowsTabIndex) {
   EXPECT_TRUE(w->control("Third").hasFocus());
   kt::pressKey(w->control("Third"), "Tab");
   EXPECT_TRUE(w->control("Other").hasFocus());
+}
+
+TEST_F(Controls, ClickingAPushButtonLeavesTheFocusInTheField) {
+  kt::typeText(w->control("Field"), "2");
+  ASSERT_TRUE(w->control("Field").hasFocus());
+  kt::click(w->control("Go"));
+  EXPECT_EQ(w->log.back(), "Go:Action");
+  EXPECT_TRUE(w->control("Field").hasFocus());
+  EXPECT_FALSE(w->control("Go").hasFocus());
+  // Tab still reaches it.
+  w->control("RadioB").setFocus();
+  kt::pressKey(w->control("RadioB"), "Tab");
+  EXPECT_TRUE(w->control("Go").hasFocus());
 }
 
 TEST_F(Controls, LabelKeepsItsCarriageReturns) {
