@@ -774,6 +774,8 @@ TEST_F(VectorsTabTest, PanelLooksAndTooltips) {
 
 TEST_F(VectorsTabTest, TabKeyFollowsTheKeyboardOrder) {
   const std::vector<std::vector<std::string>> orders{
+      {"PushButton72", "PushButton73", "vectorbutton1", "vectorbutton2"},
+      {"vectorbutton8", "PushButton75", "magcheck", "mmagnitude1", "aangle1", "mmagnitude2"},
       {"mmagnitude7", "aangle7", "mmagnitude8", "aangle8", "horizontalmagnitude", "verticalmagnitude", "angle",
        "bigangle", "mainmagnitude", "xcomponent1"},
       {"xcomponent7", "xcomponent8", "ycomponent1"},
