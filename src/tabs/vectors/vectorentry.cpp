@@ -50,8 +50,11 @@ void VectorsTab::ycomponent_TextChange(int n) {
 }
 
 bool VectorsTab::aangle2_KeyDown(const std::string& /*key*/) {
-  aangle_TextChange(2);
-  return false;
+  // The angle handlers' test, then row 2 converted as its text stands
+  // before the key; a key that changes the text converts again through its
+  // text change.
+  if (!vectorbutton(2).value() && entryMode() == 0) vector(2);
+  return false;  // the key still reaches the field
 }
 
 void VectorsTab::vector(int n) {

@@ -310,7 +310,8 @@ TEST_F(VectorsTabTest, SwitchingModesRestylesAndRecomputesOnly) {
   auto before = snapshot();
   mode(1);
   EXPECT_EQ(changed(before, snapshot()),
-            (Names{"angledisplaytext", "horizontalmagnitude", "magdisplaytext", "vectorpop", "xdisplaytext", "ydisplaytext"}));
+            (Names{"angledisplaytext", "horizontalmagnitude", "magdisplaytext", "vectorpop", "xdisplaytext",
+                   "ydisplaytext"}));
   EXPECT_FALSE(main->label("magdisplaytext").bold());
   EXPECT_FALSE(main->label("angledisplaytext").bold());
   EXPECT_TRUE(main->label("xdisplaytext").bold());
@@ -758,7 +759,8 @@ TEST_F(VectorsTabTest, PanelLooksAndTooltips) {
   EXPECT_EQ(main->control("StaticText193").textColor(), (kit::Colour{153, 153, 153}));
   EXPECT_EQ(main->control("StaticText193").textSize(), 10);
   EXPECT_EQ(main->defaultButton(), &main->button("PushButton72"));
-  EXPECT_EQ(main->button("PushButton73").helpTag(), "Clear all magnitude and angle entries and associated calculations");
+  EXPECT_EQ(main->button("PushButton73").helpTag(),
+            "Clear all magnitude and angle entries and associated calculations");
   EXPECT_EQ(main->checkBox("magcheck").helpTag(),
             "Check if you want calculated missing vectors' magnitudes to be positive");
   for (int q = 1; q <= 4; ++q) {
