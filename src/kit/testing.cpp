@@ -224,6 +224,14 @@ bool waitUntilShown(Window& window, int timeoutMs) {
   return QTest::qWaitForWindowExposed(window.frameWidget(), timeoutMs);
 }
 
+PictureRef grab(Control& control) {
+  settle();
+  auto data = std::make_unique<detail::PictureData>();
+  data->image = control.widget()->grab().toImage();
+  data->fileName = control.name();
+  return std::make_shared<Picture>(std::move(data));
+}
+
 bool saveShot(Window& window, const std::string& path) {
   settle();
   return window.frameWidget()->grab().save(qs(path), "PNG");
