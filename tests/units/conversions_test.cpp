@@ -203,7 +203,8 @@ TEST(Conversions, EveryFactorAgreesWithTheUnitSizes) {
       if (p->values[r].empty()) continue;
       const double expected = from / sizeOf(*p, r);
       const double got = kit::Val(p->values[r]);
-      EXPECT_NEAR(got / expected, 1.0, tolerance(item.text, p->names[r])) << item.text << " to " << p->names[r] << ": " << p->values[r];
+      EXPECT_NEAR(got / expected, 1.0, tolerance(item.text, p->names[r]))
+          << item.text << " to " << p->names[r] << ": " << p->values[r];
       ++cells;
     }
   }

@@ -222,7 +222,8 @@ TEST_F(Converter, CategoryFillsTheUnitList) {
   EXPECT_EQ(partlist().row(21), "Notation");
   EXPECT_FALSE(unitfield().shown());
   choose(formulalist(), "Mass");
-  EXPECT_EQ(rowsOf(partlist()), (std::vector<std::string>{"Ounces (Troy)", "Pounds", "Tons", "", "Grams", "Kilograms"}));
+  EXPECT_EQ(rowsOf(partlist()),
+            (std::vector<std::string>{"Ounces (Troy)", "Pounds", "Tons", "", "Grams", "Kilograms"}));
   EXPECT_TRUE(unitfield().shown());
   EXPECT_EQ(unitfield().text(), "7");
   // The blank category, and no category, write nothing.
@@ -499,7 +500,8 @@ void expectStriped(kit::RowList& list, size_t atLeast) {
     EXPECT_EQ(shot->pixel(edge - 1, y), c) << list.name() << " y " << y;
   }
   ASSERT_GE(stripes.size(), atLeast) << list.name();
-  for (size_t i = 0; i < stripes.size(); ++i) EXPECT_EQ(stripes[i], i % 2 == 0 ? kEven : kOdd) << list.name() << " " << i;
+  for (size_t i = 0; i < stripes.size(); ++i)
+    EXPECT_EQ(stripes[i], i % 2 == 0 ? kEven : kOdd) << list.name() << " row " << i;
 }
 
 TEST_F(Converter, BothListsAreStripedBelowTheirLastRow) {
