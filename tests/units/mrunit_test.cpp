@@ -158,6 +158,9 @@ TEST_F(Converter, ControlsInBuildOrderAndRowLayout) {
   EXPECT_EQ(line.y1(), 328);
   EXPECT_EQ(line.y2(), 58);
   EXPECT_EQ(line.lineColor(), (kit::Colour{153, 153, 153}));
+  // The lists touch without overlapping.
+  EXPECT_EQ(formulalist().left() + formulalist().width(), partlist().left());
+  EXPECT_EQ(partlist().left() + partlist().width(), 369);
   // A press in a row's value column reaches its value label, one in its
   // name column the name label.
   for (int n = 1; n <= 15; ++n) {
