@@ -294,6 +294,14 @@ bool waitUntilShown(Window& window, int timeoutMs) {
   return QTest::qWaitForWindowExposed(window.frameWidget(), timeoutMs);
 }
 
+PictureRef grab(Control& control) {
+  settle();
+  auto data = std::make_unique<detail::PictureData>();
+  data->image = control.widget()->grab().toImage();
+  data->fileName = control.name();
+  return std::make_shared<Picture>(std::move(data));
+}
+
 Colour pixel(Window& window, int x, int y) {
   settle();
   const QColor c = window.contentWidget()->grab().toImage().pixelColor(x, y);

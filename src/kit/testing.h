@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "kit/controls.h"
+#include "kit/picture.h"
 #include "kit/window.h"
 
 namespace kit::testing {
@@ -79,6 +80,9 @@ std::string escaped(const std::string& text);
 // Waits, handling events, until the window is on screen and drawn; false
 // after timeoutMs.
 bool waitUntilShown(Window& window, int timeoutMs);
+
+// A picture of the control as it is drawn now, for reading its pixels.
+PictureRef grab(Control& control);
 
 // The colour drawn at a point of the window's content area (window
 // coordinates).
