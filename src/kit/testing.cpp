@@ -1,6 +1,8 @@
 #include "kit/testing.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QLineEdit>
@@ -307,6 +309,14 @@ Colour pixel(Window& window, int x, int y) {
   const QColor c = window.contentWidget()->grab().toImage().pixelColor(x, y);
   return Colour{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                 static_cast<std::uint8_t>(c.blue())};
+}
+
+MessageBoxLook messageBoxLook(const std::string& text) {
+  auto box = detail::messageBoxFor(text);
+  MessageBoxLook look{detail::ss(box->windowTitle()), box->icon() == QMessageBox::Information,
+                      detail::ss(box->text()), {}};
+  for (QAbstractButton* b : box->buttons()) look.buttons.push_back(detail::ss(b->text()));
+  return look;
 }
 
 bool saveShot(Window& window, const std::string& path) {
