@@ -1,10 +1,25 @@
 #!/usr/bin/env bash
-# Builds Quorvel (installing what is missing) and starts it. Without a
-# display, it runs inside a virtual X server (Xvfb).
+# Builds the program (installing what is missing; the tests and benchmarks
+# are built by scripts/test.sh) and starts it. Without a display it runs on
+# a virtual X server (Xvfb) of its own, and says which.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" build/src/quorvel "$@"
+scripts/setup.sh quorvel
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ] || [ -n "${QT_QPA_PLATFORM:-}" ]; then
+  echo "Quorvel is running. Quit it with File > Quit (Ctrl+Q) or by closing its main window."
+  exec build/src/quorvel "$@"
 fi
-exec build/src/quorvel "$@"
+
+# No display: a virtual one on the first free display number.
+number=99
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do number=$((number + 1)); done
+Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT INT TERM
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$number" ] && break; sleep 0.1; done
+export DISPLAY=":$number"
+echo "Quorvel is running headless on the virtual display :$number (Xvfb, process $xvfb)."
+echo "  Look at it:  import -display :$number -window root shot.png   (ImageMagick)"
+echo "  Stop it:     Ctrl+C here, or kill $$"
+build/src/quorvel "$@"
