@@ -34,10 +34,10 @@ void aboutwindow::buildControls() {
   const kit::ControlRow rows[] = {
       // name          kind              left top  w    h    tab idx parent size text        options
       {"StaticText1",  Kind::Label,       0,  147, 289, 33,  0,  0,  "",    24, "Quorvel", "bold; center"},
-      {"Canvas1",      Kind::Canvas,      80, 14,  133, 121, 0,  0,  "",    0,  "", "", &pictures::icon1},
-      {"PushButton1",  Kind::PushButton,  39, 278, 218, 20,  0,  1,  "",    0,  caption, "lockleft; locktop"},
-      {"StaticText31", Kind::Label,       0,  201, 293, 33,  0,  2,  "",    12, "Version 1.5", "center"},
-      {"StaticText2",  Kind::Label,       4,  176, 289, 33,  0,  3,  "",    12, "An Algebra and Trigonometry Tool", "center"},
+      {"Canvas1",      Kind::Canvas,      80, 14,  133, 121, 0,  1,  "",    0,  "", "", &pictures::icon1},
+      {"PushButton1",  Kind::PushButton,  39, 278, 218, 20,  0,  2,  "",    0,  caption, "lockleft; locktop"},
+      {"StaticText31", Kind::Label,       0,  201, 293, 33,  0,  3,  "",    12, "Version 1.5", "center"},
+      {"StaticText2",  Kind::Label,       4,  176, 289, 33,  0,  4,  "",    12, "An Algebra and Trigonometry Tool", "center"},
   };
   create(rows);
   bind("PushButton1", kit::Event::Action, std::function<void()>([this] { PushButton1_Action(); }));

@@ -114,7 +114,10 @@ std::string describeChain(const Control& last, Event event) {
 
 }  // namespace
 
-void setEventCycleReporter(std::function<void(const std::string&)> reporter) { chain().reporter = std::move(reporter); }
+std::function<void(const std::string&)> setEventCycleReporter(std::function<void(const std::string&)> reporter) {
+  std::swap(chain().reporter, reporter);
+  return reporter;
+}
 
 void Control::raise(Event event) {
   std::function<void()>* handler = nullptr;

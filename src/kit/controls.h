@@ -43,8 +43,9 @@ class Bridge;
 inline constexpr int kMaxEventDepth = 200;
 
 // Receives the report of a stopped cycle (the chain of "window.control
-// Event" names). Without one, the report goes to standard error.
-void setEventCycleReporter(std::function<void(const std::string&)> reporter);
+// Event" names). Without one, the report goes to standard error. Returns
+// the receiver it replaces.
+std::function<void(const std::string&)> setEventCycleReporter(std::function<void(const std::string&)> reporter);
 
 class Control {
  public:

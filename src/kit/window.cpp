@@ -566,10 +566,16 @@ Window* liveWindow(std::type_index type) {
 }
 
 Window& adopt(std::type_index type, std::unique_ptr<Window> window) {
-  Window* w = window.release();
+  Window* w = window.get();
   registry().live.emplace_back(type, w);
-  w->build();
-  return *w;
+  try {
+    w->build();
+  } catch (...) {
+    // A window whose building failed is not left behind half made.
+    forget(w);
+    throw;
+  }
+  return *window.release();
 }
 
 }  // namespace detail
