@@ -30,6 +30,10 @@ Shape shapeOf(float v) {
 
 float squareOf(float v) { return single(static_cast<double>(v) * v); }
 
+// A distance as the points show it: the number itself when it is whole,
+// otherwise "√" and its single-precision square.
+std::string shown(Shape shape, float v) { return shape == Shape::Radical ? "√" + P(squareOf(v)) : P(v); }
+
 // The values every ellipse and hyperbola press starts from, each in single
 // precision: the two entries of the brackets, and the semi-axes as the roots
 // (taken in double) of the two denominators.
@@ -94,33 +98,24 @@ EllipseTexts ellipse(Form form, const Entries& entries) {
   const Shape foci = shapeOf(c);
   const Shape major = shapeOf(v.a);
   const Shape minor = shapeOf(v.b);
-  const std::string cs = P(foci == Shape::Radical ? squareOf(c) : c);
-  const std::string as = P(major == Shape::Radical ? squareOf(v.a) : v.a);
-  const char* root = "";  // "√" before a distance shown by its square
+  // The focal distance and the major semi-axis as the points show them.
+  const std::string cs = shown(foci, c);
+  const std::string as = shown(major, v.a);
   EllipseTexts t;
 
   switch (form) {
     case Form::OriginX:
-    case Form::OriginY: {
-      const bool alongX = form == Form::OriginX;
-      t.identification = std::string("The Ellipse is centered at the origin and the major axis is the ") +
-                         (alongX ? "x-axis" : "y-axis");
+      t.identification = "The Ellipse is centered at the origin and the major axis is the x-axis";
       t.center = "Center: (0, 0)";
-      root = foci == Shape::Radical ? "√" : "";
-      if (alongX)
-        t.foci = twoLines("Foci: (" + std::string(root) + cs + ", 0)", foci == Shape::Radical ? 8 : 7,
-                          "(-" + std::string(root) + cs + ", 0)");
-      else
-        t.foci = twoLines("Foci: (0, " + std::string(root) + cs + ")", 8, "(0, -" + std::string(root) + cs + ")");
-      root = major == Shape::Radical ? "√" : "";
-      if (alongX)
-        t.vertices = twoLines("Vertices: (" + std::string(root) + as + ", 0)", 14, "(-" + std::string(root) + as + ", 0)");
-      else
-        t.vertices = twoLines("Vertices: (0, " + std::string(root) + as + ")", 14, "(0, -" + std::string(root) + as + ")");
-      t.majorAxis = major == Shape::Radical ? "Major Axis: 2√" + as : "Major Axis: " + P(v.a * 2.0);
-      t.minorAxis = minor == Shape::Radical ? "Minor Axis: 2√" + P(squareOf(v.b)) : "Minor Axis: " + P(v.b * 2.0);
+      t.foci = twoLines("Foci: (" + cs + ", 0)", foci == Shape::Radical ? 8 : 7, "(-" + cs + ", 0)");
+      t.vertices = twoLines("Vertices: (" + as + ", 0)", 14, "(-" + as + ", 0)");
       break;
-    }
+    case Form::OriginY:
+      t.identification = "The Ellipse is centered at the origin and the major axis is the y-axis";
+      t.center = "Center: (0, 0)";
+      t.foci = twoLines("Foci: (0, " + cs + ")", 8, "(0, -" + cs + ")");
+      t.vertices = twoLines("Vertices: (0, " + as + ")", 14, "(0, -" + as + ")");
+      break;
     case Form::CentredX:
     case Form::CentredY: {
       const bool alongX = form == Form::CentredX;
@@ -130,25 +125,28 @@ EllipseTexts ellipse(Form form, const Entries& entries) {
       const std::string X = P(o.x), Y = P(o.y);
       t.center = "Center: (" + X + ", " + Y + ")";
       // The offset is added to the coordinate along the major axis.
-      root = foci == Shape::Radical ? " √" : " ";
-      if (alongX)
-        t.foci = twoLines("Foci: (" + X + " +" + root + cs + ", " + Y + ")", 8,
-                          "(" + X + " -" + root + cs + ", " + Y + ")");
-      else
-        t.foci = twoLines("Foci: (" + X + ",  " + Y + " +" + root + cs + ") ", 8,
-                          "(" + X + ", " + Y + " -" + root + cs + ")");
-      root = major == Shape::Radical ? " √" : " ";
-      if (alongX)
-        t.vertices = twoLines("Vertices: (" + X + " +" + root + as + ", " + Y + ")", 14,
-                              "(" + X + " -" + root + as + ", " + Y + ")");
-      else  // the radical vertices end their first line without a space
-        t.vertices = twoLines("Vertices: (" + X + ",  " + Y + " +" + root + as + (major == Shape::Radical ? ")" : ") "),
-                              14, "(" + X + ", " + Y + " -" + root + as + ")");
-      t.majorAxis = major == Shape::Radical ? "Major Axis: 2√" + as : "Major Axis: " + Q(v.a * 2.0);
-      t.minorAxis = minor == Shape::Radical ? "Minor Axis: 2√" + P(squareOf(v.b)) : "Minor Axis: " + Q(v.b * 2.0);
+      if (alongX) {
+        t.foci = twoLines("Foci: (" + X + " + " + cs + ", " + Y + ")", 8, "(" + X + " - " + cs + ", " + Y + ")");
+        t.vertices = twoLines("Vertices: (" + X + " + " + as + ", " + Y + ")",
+                              14, "(" + X + " - " + as + ", " + Y + ")");
+      } else {
+        t.foci = twoLines("Foci: (" + X + ",  " + Y + " + " + cs + ") ", 8, "(" + X + ", " + Y + " - " + cs + ")");
+        // The radical vertices alone end their first line without a space.
+        t.vertices = twoLines("Vertices: (" + X + ",  " + Y + " + " + as + (major == Shape::Radical ? ")" : ") "), 14,
+                              "(" + X + ", " + Y + " - " + as + ")");
+      }
       break;
     }
   }
+  // The axis lengths: 2√ and the square, or twice the semi-axis, with one
+  // decimal in the forms centred at (h,k).
+  const bool centred = form == Form::CentredX || form == Form::CentredY;
+  auto axis = [&](Shape shape, float semi) {
+    if (shape == Shape::Radical) return "2√" + P(squareOf(semi));
+    return centred ? Q(semi * 2.0) : P(semi * 2.0);
+  };
+  t.majorAxis = "Major Axis: " + axis(major, v.a);
+  t.minorAxis = "Minor Axis: " + axis(minor, v.b);
   // A distance that is not a number leaves nothing to show but the caption.
   if (foci == Shape::Undefined) t.foci = "Foci:";
   if (major == Shape::Undefined) {
@@ -168,15 +166,13 @@ HyperbolaTexts hyperbola(Form form, const Entries& entries) {
   const float c = single(std::sqrt(static_cast<double>(sum)));
   const Shape vertices = shapeOf(v.a);
   const Shape foci = shapeOf(c);
-  const std::string as = P(vertices == Shape::Radical ? squareOf(v.a) : v.a);
-  const std::string cs = P(foci == Shape::Radical ? squareOf(c) : c);
+  const std::string as = shown(vertices, v.a);
+  const std::string cs = shown(foci, c);
   const std::string a = P(v.a), b = P(v.b);
   const bool alongX = form == Form::OriginX || form == Form::CentredX;
   // The asymptotes' slope, never divided out: b over a along x, a over b along y.
   const std::string slope = alongX ? b + "/" + a : a + "/" + b;
   HyperbolaTexts t;
-  std::string vr = vertices == Shape::Radical ? "√" : "";
-  std::string fr = foci == Shape::Radical ? "√" : "";
 
   switch (form) {
     case Form::OriginX:
@@ -185,11 +181,11 @@ HyperbolaTexts hyperbola(Form form, const Entries& entries) {
                          (alongX ? "x-axis" : "y-axis");
       t.center = "Center: (0, 0)";
       if (alongX) {
-        t.vertices = twoLines("Vertices: (" + vr + as + ", 0)", 14, "(-" + vr + as + ", 0)");
-        t.foci = twoLines("Foci: (" + fr + cs + ", 0)", 8, "(-" + fr + cs + ", 0)");
+        t.vertices = twoLines("Vertices: (" + as + ", 0)", 14, "(-" + as + ", 0)");
+        t.foci = twoLines("Foci: (" + cs + ", 0)", 8, "(-" + cs + ", 0)");
       } else {
-        t.vertices = twoLines("Vertices: (0, " + vr + as + ")", 14, "(0, -" + vr + as + ")");
-        t.foci = twoLines("Foci: (0, " + fr + cs + ")", 8, "(0, -" + fr + cs + ")");
+        t.vertices = twoLines("Vertices: (0, " + as + ")", 14, "(0, -" + as + ")");
+        t.foci = twoLines("Foci: (0, " + cs + ")", 8, "(0, -" + cs + ")");
       }
       t.asymptotes = twoLines("Asymptote: y = (" + slope + ")x", 19, "y = -(" + slope + ")x");
       break;
@@ -198,22 +194,21 @@ HyperbolaTexts hyperbola(Form form, const Entries& entries) {
       t.identification = std::string("The Hyperbola is centered at (h, k) and the major axis is the ") +
                          (alongX ? "x-axis" : "y-axis");
       // The centre in double: the entries times −1.0, not narrowed.
-      const double hx = form == Form::CentredY ? v.k : v.h;
-      const double ky = form == Form::CentredY ? v.h : v.k;
+      const double hx = alongX ? v.h : v.k;
+      const double ky = alongX ? v.k : v.h;
       const std::string X = P(hx * -1.0), Y = P(ky * -1.0);
       t.center = "Center: (" + X + ", " + Y + ")";
-      vr = " " + vr;
-      fr = " " + fr;
+      // The asymptotes in point-slope form through the centre.
       if (alongX) {
-        t.vertices = twoLines("Vertices: (" + X + " +" + vr + as + ", " + Y + ")", 15,
-                              "(" + X + " -" + vr + as + ", " + Y + ")");
-        t.foci = twoLines("Foci: (" + X + " +" + fr + cs + ", " + Y + ")", 8, "(" + X + " -" + fr + cs + ", " + Y + ")");
+        t.vertices = twoLines("Vertices: (" + X + " + " + as + ", " + Y + ")",
+                              15, "(" + X + " - " + as + ", " + Y + ")");
+        t.foci = twoLines("Foci: (" + X + " + " + cs + ", " + Y + ")", 8, "(" + X + " - " + cs + ", " + Y + ")");
         t.asymptotes = twoLines("Asymptote:  y -" + Y + " = (" + slope + ")(x - " + X + ")", 20,
                                 "y -" + Y + " = -(" + slope + ")(x - " + X + ")");
       } else {
-        t.vertices = twoLines("Vertices: (" + X + ", " + Y + " +" + vr + as + ")", 14,
-                              "(" + X + ", " + Y + " -" + vr + as + ")");
-        t.foci = twoLines("Foci: (" + X + ", " + Y + " +" + fr + cs + ")", 8, "(" + X + ", " + Y + " -" + fr + cs + ")");
+        t.vertices = twoLines("Vertices: (" + X + ", " + Y + " + " + as + ")",
+                              14, "(" + X + ", " + Y + " - " + as + ")");
+        t.foci = twoLines("Foci: (" + X + ", " + Y + " + " + cs + ")", 8, "(" + X + ", " + Y + " - " + cs + ")");
         t.asymptotes = twoLines("Asymptote: y -" + Y + " = (" + slope + ")(x - " + X + ")", 19,
                                 "y -" + Y + " = -(" + slope + ")(x - " + X + ")");
       }
