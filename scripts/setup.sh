@@ -25,5 +25,12 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   $sudo localedef -i de_DE -f UTF-8 de_DE.UTF-8 >/dev/null 2>&1 || true
 fi
 
+# --no-build: only the packages (the sanitizer build configures its own
+# folder); a target name: build only that target.
+if [ "${1:-}" = "--no-build" ]; then exit 0; fi
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+if [ -n "${1:-}" ]; then
+  cmake --build build -j"$(nproc)" --target "$1"
+else
+  cmake --build build -j"$(nproc)"
+fi

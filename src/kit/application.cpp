@@ -74,8 +74,20 @@ Platform::~Platform() = default;
 int run(int argc, char** argv, const std::function<void()>& startup) {
   Platform platform(argc, argv);
   startup();
-  if (gQuitRequested) return 0;
-  return QApplication::exec();
+  const int status = gQuitRequested ? 0 : QApplication::exec();
+  destroyAllWindows();
+  return status;
+}
+
+void destroyAllWindows() {
+  // Windows closed just before the end are still waiting to be deleted.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+  // The others: the tool and help windows first, the main window last.
+  for (std::vector<Window*> live = windows(); !live.empty(); live = windows()) {
+    Window* w = live.front() == mainWindow() && live.size() > 1 ? live[1] : live.front();
+    delete w;
+  }
 }
 
 void processEvents() {

@@ -25,6 +25,10 @@ class Platform {
 // until the user quits. Returns the process exit status.
 int run(int argc, char** argv, const std::function<void()>& startup);
 
+// Destroys every window still alive, tool and help windows before the main
+// window; run at the end of the program.
+void destroyAllWindows();
+
 // Handles the events that are waiting (tests and the driver).
 void processEvents();
 

@@ -1,5 +1,7 @@
 #include "kit/controls.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -302,6 +304,13 @@ void TextField::setText(const std::string& text) {
     edit->setCursorPosition(0);
   }
   raise(Event::TextChange);
+}
+
+int TextField::selStart() const { return static_cast<QLineEdit*>(widget_)->cursorPosition(); }
+
+void TextField::setSelStart(int position) {
+  auto* edit = static_cast<QLineEdit*>(widget_);
+  edit->setCursorPosition(std::clamp(position, 0, static_cast<int>(edit->text().size())));
 }
 
 void TextField::userEdited() {

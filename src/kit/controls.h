@@ -13,6 +13,8 @@
 //   nothing.
 // - A control shows only while its own Visible is true, its tab is selected
 //   and its container shows.
+// - A push button takes the keyboard focus by Tab only: clicking it leaves
+//   the focus where it was.
 #pragma once
 
 #include <functional>
@@ -185,8 +187,13 @@ class Label : public Control {
 class TextField : public Control {
  public:
   std::string text() const override;
-  // Raises TextChange when the text changes.
+  // Raises TextChange when the text changes. The insertion point goes to
+  // the start, so a long number shows its leading digits.
   void setText(const std::string& text);
+  // The insertion point, in characters from the start of the text.
+  int selStart() const;
+  // Moves the insertion point (clamped to the text) and drops any selection.
+  void setSelStart(int position);
   Colour backColor() const { return backColor_; }
   void setBackColor(Colour c);
   bool readOnly() const;

@@ -223,6 +223,13 @@ double Val(std::string_view text) {
   return negative ? -value : value;
 }
 
+double ValWritten(std::string_view text) {
+  if (text == "INF") return std::numeric_limits<double>::infinity();
+  if (text == "-INF") return -std::numeric_limits<double>::infinity();
+  if (text == "NAN") return std::numeric_limits<double>::quiet_NaN();
+  return Val(text);
+}
+
 float single(double value) {
   constexpr double kRoundsToInfinity = 0x1.ffffffp+127;  // FLT_MAX plus half an ulp
   if (std::isnan(value)) return std::numeric_limits<float>::quiet_NaN();

@@ -15,6 +15,12 @@ namespace kit {
 // Empty or non-numeric text is 0; a value too large is plus or minus infinity.
 double Val(std::string_view text);
 
+// Number from a text that Str may have written: "INF", "-INF" and "NAN"
+// (the whole text, as Str writes them) stand for the values they name; any
+// other text reads as Val reads it. For a calculation that reads back its
+// own results, so that a non-finite value carries on instead of turning 0.
+double ValWritten(std::string_view text);
+
 // Narrowing to single precision: IEEE round to nearest, values beyond the
 // single range become infinities. Never undefined behaviour.
 float single(double value);

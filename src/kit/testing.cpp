@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QLineEdit>
+#include <QImage>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -24,6 +25,7 @@ void clickAt(QWidget* w, QPoint at) {
 }
 
 std::string yes(bool b) { return b ? "true" : "false"; }
+
 
 // A user cannot reach a control that does not show: a test that tries has
 // gone wrong, and must say so.
@@ -64,11 +66,37 @@ void clickDown(UpDownArrows& control) {
   clickAt(control.widget(), QPoint(control.width() / 2, control.height() * 3 / 4));
 }
 
+namespace {
+
+// One key press and release that types one character (a code point, which
+// may be two UTF-16 units), as a keyboard or an input method sends it.
+void typeCharacter(QWidget* w, const QString& character) {
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+  if (character.size() == 1 && character[0].unicode() >= 0x20 && character[0].unicode() < 0x7f) {
+    QTest::keyClicks(target, character);
+    return;
+  }
+  // Characters without a key of their own: no key code, only their text.
+  QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, character);
+  QApplication::sendEvent(target, &press);
+  QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, character);
+  QApplication::sendEvent(target, &release);
+}
+
+// The characters of a text, each as a string of its UTF-16 units.
+std::vector<QString> characters(std::string_view text) {
+  std::vector<QString> out;
+  for (char32_t c : qs(std::string(text)).toUcs4()) out.push_back(QString::fromUcs4(&c, 1));
+  return out;
+}
+
+}  // namespace
+
 void typeText(Control& control, std::string_view text) {
   QWidget* w = control.widget();
   w->setFocus(Qt::OtherFocusReason);
-  for (QChar ch : qs(std::string(text))) {
-    QTest::keyClicks(w, QString(ch));
+  for (const QString& ch : characters(text)) {
+    typeCharacter(w, ch);
     processEvents();
   }
   settle();
@@ -85,46 +113,85 @@ void replaceText(TextField& field, std::string_view text) {
   settle();
 }
 
-bool pressKey(Control& control, std::string_view key) {
-  struct Named {
-    std::string_view name;
-    Qt::Key key;
-    Qt::KeyboardModifiers mods;
+namespace {
+
+// A named key: its key, modifiers and the character it carries.
+struct NamedKey {
+  std::string_view name;
+  Qt::Key key;
+  Qt::KeyboardModifiers mods;
+  const char* text;  // keypad keys carry their character, as a keyboard's do
+};
+
+const NamedKey* namedKey(std::string_view name) {
+  static const NamedKey named[] = {
+      {"Return", Qt::Key_Return, Qt::NoModifier, "\r"},
+      {"Enter", Qt::Key_Enter, Qt::KeypadModifier, "\r"},
+      {"Tab", Qt::Key_Tab, Qt::NoModifier, ""},
+      {"Up", Qt::Key_Up, Qt::NoModifier, ""},
+      {"Down", Qt::Key_Down, Qt::NoModifier, ""},
+      {"Escape", Qt::Key_Escape, Qt::NoModifier, ""},
+      {"Keypad+", Qt::Key_Plus, Qt::KeypadModifier, "+"},
+      {"Keypad-", Qt::Key_Minus, Qt::KeypadModifier, "-"},
+      {"Keypad*", Qt::Key_Asterisk, Qt::KeypadModifier, "*"},
+      {"Keypad/", Qt::Key_Slash, Qt::KeypadModifier, "/"},
+      {"KeypadClear", Qt::Key_Clear, Qt::KeypadModifier, ""},
+      {"Keypad=", Qt::Key_Equal, Qt::KeypadModifier, "="},
   };
-  static const Named named[] = {
-      {"Return", Qt::Key_Return, Qt::NoModifier},     {"Enter", Qt::Key_Enter, Qt::KeypadModifier},
-      {"Tab", Qt::Key_Tab, Qt::NoModifier},           {"Up", Qt::Key_Up, Qt::NoModifier},
-      {"Down", Qt::Key_Down, Qt::NoModifier},         {"Escape", Qt::Key_Escape, Qt::NoModifier},
-      {"Keypad+", Qt::Key_Plus, Qt::KeypadModifier},  {"Keypad-", Qt::Key_Minus, Qt::KeypadModifier},
-      {"Keypad*", Qt::Key_Asterisk, Qt::KeypadModifier}, {"Keypad/", Qt::Key_Slash, Qt::KeypadModifier},
-      {"KeypadClear", Qt::Key_Clear, Qt::KeypadModifier}, {"Keypad=", Qt::Key_Equal, Qt::KeypadModifier},
-  };
+  for (const auto& n : named)
+    if (n.name == name) return &n;
+  return nullptr;
+}
+
+// Sends a named key's press or release to the focus widget, as the
+// keyboard does. A press puts the focus in the control first; a release
+// goes wherever the press left the focus.
+void sendNamedKey(Control& control, const NamedKey& n, QEvent::Type type) {
   QWidget* w = control.widget();
-  w->setFocus(Qt::OtherFocusReason);
-  for (const auto& n : named) {
-    if (n.name != key) continue;
-    // Keypad keys carry their character, as a keyboard's do.
-    QString text;
-    if (n.key == Qt::Key_Plus) text = "+";
-    else if (n.key == Qt::Key_Minus) text = "-";
-    else if (n.key == Qt::Key_Asterisk) text = "*";
-    else if (n.key == Qt::Key_Slash) text = "/";
-    else if (n.key == Qt::Key_Equal) text = "=";
-    else if (n.key == Qt::Key_Return) text = "\r";
-    else if (n.key == Qt::Key_Enter) text = "\r";
-    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
-    QKeyEvent press(QEvent::KeyPress, n.key, n.mods, text);
-    QApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, n.key, n.mods, text);
-    QApplication::sendEvent(target, &release);
+  if (type == QEvent::KeyPress) w->setFocus(Qt::OtherFocusReason);
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+  QKeyEvent event(type, n.key, n.mods, QString::fromLatin1(n.text));
+  QApplication::sendEvent(target, &event);
+}
+
+}  // namespace
+
+bool pressKey(Control& control, std::string_view key) {
+  if (const NamedKey* n = namedKey(key)) {
+    sendNamedKey(control, *n, QEvent::KeyPress);
+    sendNamedKey(control, *n, QEvent::KeyRelease);
     settle();
     return true;
   }
-  const QString s = qs(std::string(key));
-  if (s.size() != 1) return false;
-  QTest::keyClicks(w, s);
+  QWidget* w = control.widget();
+  w->setFocus(Qt::OtherFocusReason);
+  const std::vector<QString> one = characters(key);
+  if (one.size() != 1) return false;
+  typeCharacter(w, one.front());
   settle();
   return true;
+}
+
+bool holdKey(Control& control, std::string_view key) {
+  const NamedKey* n = namedKey(key);
+  if (!n) return false;
+  sendNamedKey(control, *n, QEvent::KeyPress);
+  settle();
+  return true;
+}
+
+bool releaseKey(Control& control, std::string_view key) {
+  const NamedKey* n = namedKey(key);
+  if (!n) return false;
+  sendNamedKey(control, *n, QEvent::KeyRelease);
+  settle();
+  return true;
+}
+
+void leaveApplication() {
+  QEvent deactivate(QEvent::ApplicationDeactivate);
+  QApplication::sendEvent(qApp, &deactivate);
+  settle();
 }
 
 void pressShortcut(Window& window, std::string_view keys) {
@@ -222,6 +289,13 @@ std::string escaped(const std::string& text) {
 
 bool waitUntilShown(Window& window, int timeoutMs) {
   return QTest::qWaitForWindowExposed(window.frameWidget(), timeoutMs);
+}
+
+Colour pixel(Window& window, int x, int y) {
+  settle();
+  const QColor c = window.contentWidget()->grab().toImage().pixelColor(x, y);
+  return Colour{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                static_cast<std::uint8_t>(c.blue())};
 }
 
 bool saveShot(Window& window, const std::string& path) {

@@ -39,6 +39,15 @@ void replaceText(TextField& field, std::string_view text);
 // "KeypadClear", "Keypad=", or one character. False for an unknown name.
 bool pressKey(Control& control, std::string_view key);
 
+// The first and the second half of pressKey for a named key: the key goes
+// down (and its key-down event runs) and stays held until it is released,
+// as during key rollover. False for an unknown name.
+bool holdKey(Control& control, std::string_view key);
+bool releaseKey(Control& control, std::string_view key);
+
+// The program loses the keyboard to another application.
+void leaveApplication();
+
 // Presses a key combination ("Ctrl+L") in a window, as a menu shortcut.
 void pressShortcut(Window& window, std::string_view keys);
 
@@ -70,6 +79,10 @@ std::string escaped(const std::string& text);
 // Waits, handling events, until the window is on screen and drawn; false
 // after timeoutMs.
 bool waitUntilShown(Window& window, int timeoutMs);
+
+// The colour drawn at a point of the window's content area (window
+// coordinates).
+Colour pixel(Window& window, int x, int y);
 
 // Saves a PNG of the window's contents.
 bool saveShot(Window& window, const std::string& path);

@@ -328,6 +328,9 @@ Control& Window::create(const ControlRow& row) {
     case Kind::BevelButton: {
       auto* w = new QPushButton(parent);
       w->setAutoDefault(false);
+      // As on macOS, a click does not take the focus from the field being
+      // typed in; Tab still reaches the button.
+      w->setFocusPolicy(Qt::TabFocus);
       auto* b = new PushButton(*this, row.kind, name, w);
       QObject::connect(w, &QPushButton::clicked, w, [b] { b->raise(Event::Action); });
       c.reset(b);

@@ -231,5 +231,6 @@ int main(int argc, char** argv) {
     }
     driver.run(script);
   }
+  kit::destroyAllWindows();
   return driver.failed() ? 1 : 0;
 }

@@ -100,6 +100,20 @@ TEST_F(Controls, CodeWritesRaiseTextChangeLikeTyping) {
   EXPECT_EQ(w->log, std::vector<std::string>{"Other:TextChange"});
 }
 
+TEST_F(Controls, InsertionPointDecidesWhereTypingGoes) {
+  auto& field = w->field("Other");
+  field.setText("42");
+  EXPECT_EQ(field.selStart(), 0);
+  kt::typeText(field, "1");
+  EXPECT_EQ(field.text(), "142");
+  field.setSelStart(99);  // clamped to the end
+  EXPECT_EQ(field.selStart(), 3);
+  kt::typeText(field, ".5");
+  EXPECT_EQ(field.text(), "142.5");
+  field.setSelStart(-1);
+  EXPECT_EQ(field.selStart(), 0);
+}
+
 TEST_F(Controls, KeyDownReturningTrueKeepsTheKeyOut) {
   w->bind("Other", Event::KeyDown, std::function<bool(const std::string&)>([](const std::string& k) { return k == "x"; }));
   kt::typeText(w->control("Other"), "1x2");
@@ -116,6 +130,22 @@ TEST_F(Controls, KeypadKeysAreHeldWhileTheirKeyDownRuns) {
   kt::pressKey(w->control("Other"), "+");
   EXPECT_EQ(seen, (std::vector<bool>{true, false}));
   EXPECT_EQ(w->field("Other").text(), "+");
+}
+
+TEST_F(Controls, AHeldKeypadKeyStaysHeldUntilReleasedOrTheProgramLosesTheKeyboard) {
+  auto& field = w->control("Other");
+  kt::holdKey(field, "Keypad*");
+  EXPECT_TRUE(kit::AsyncKeyDown(kit::keycode::KeypadMultiply));
+  kt::typeText(field, "7");
+  EXPECT_TRUE(kit::AsyncKeyDown(kit::keycode::KeypadMultiply));
+  kt::releaseKey(field, "Keypad*");
+  EXPECT_FALSE(kit::AsyncKeyDown(kit::keycode::KeypadMultiply));
+  EXPECT_EQ(w->field("Other").text(), "*7");
+
+  kt::holdKey(field, "KeypadClear");
+  EXPECT_TRUE(kit::AsyncKeyDown(kit::keycode::KeypadClear));
+  kt::leaveApplication();
+  EXPECT_FALSE(kit::AsyncKeyDown(kit::keycode::KeypadClear));
 }
 
 TEST_F(Controls, CheckBoxRaisesActionOnChangeFromCodeOrClick) {
@@ -224,6 +254,19 @@ TEST_F(Controls, TabKeyFollowsTabIndex) {
   EXPECT_TRUE(w->control("Other").hasFocus());
 }
 
+TEST_F(Controls, ClickingAPushButtonLeavesTheFocusInTheField) {
+  kt::typeText(w->control("Field"), "2");
+  ASSERT_TRUE(w->control("Field").hasFocus());
+  kt::click(w->control("Go"));
+  EXPECT_EQ(w->log.back(), "Go:Action");
+  EXPECT_TRUE(w->control("Field").hasFocus());
+  EXPECT_FALSE(w->control("Go").hasFocus());
+  // Tab still reaches it.
+  w->control("RadioB").setFocus();
+  kt::pressKey(w->control("RadioB"), "Tab");
+  EXPECT_TRUE(w->control("Go").hasFocus());
+}
+
 TEST_F(Controls, LabelKeepsItsCarriageReturns) {
   EXPECT_EQ(w->label("Note").text(), "a\rb");
   w->label("Note").setText("x\ry");
@@ -243,6 +286,42 @@ TEST_F(Controls, StateLine) {
   EXPECT_EQ(kt::stateLine(w->control("Note")), "visible=true shown=true enabled=true bold=true color=#000000");
   EXPECT_EQ(kt::stateLine(w->control("Shade")), "visible=true shown=false enabled=true fill=#eef3ff");
   EXPECT_EQ(kt::stateLine(w->control("Tabs")), "visible=true shown=true enabled=true value=0 bold=false");
+}
+
+// Lines of one, two and three pixels, horizontal and vertical, on white.
+class Lines : public kit::Window {
+ public:
+  Lines() : Window("lines") {}
+
+ protected:
+  void buildFrame() override { apply(kit::WindowRow{"Lines", 200, 100, 0, 0, "fixed;back=#ffffff"}); }
+  void buildControls() override {
+    static const ControlRow rows[] = {
+        {"One", Kind::Line, 10, 20, 50, 0, 0, 0, "", 0, "", "line=#ff0000"},
+        {"Two", Kind::Line, 10, 40, 50, 0, 0, 0, "", 0, "", "line=#ff0000;border=2"},
+        {"Three", Kind::Line, 100, 10, 0, 50, 0, 0, "", 0, "", "line=#ff0000;border=3"},
+    };
+    create(rows);
+  }
+};
+
+TEST(Line, DrawsItsWholeWidthFromItsEndPointsOn) {
+  kit::Window& w = kit::instance<Lines>();
+  const kit::Colour red{255, 0, 0};
+  const kit::Colour white{255, 255, 255};
+  struct Point {
+    int x, y;
+    kit::Colour colour;
+  };
+  const Point points[] = {
+      {30, 19, white}, {30, 20, red}, {30, 21, white},                    // one pixel
+      {30, 39, white}, {30, 40, red}, {30, 41, red}, {30, 42, white},     // two
+      {99, 30, white}, {100, 30, red}, {101, 30, red}, {102, 30, red},  // three
+      {103, 30, white},
+  };
+  for (const Point& p : points) EXPECT_EQ(kt::pixel(w, p.x, p.y), p.colour) << p.x << "," << p.y;
+  w.close();
+  kt::settle();
 }
 
 TEST_F(Controls, BindingChecksTheEvent) {

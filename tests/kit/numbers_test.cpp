@@ -58,6 +58,21 @@ TEST(Val, TooLargeIsInfinityNeverNotANumber) {
   EXPECT_FALSE(std::isnan(kit::Val("-0e999999")));
 }
 
+TEST(ValWritten, ReadsBackWhatStrWrites) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(kit::ValWritten("INF"), inf);
+  EXPECT_EQ(kit::ValWritten("-INF"), -inf);
+  EXPECT_TRUE(std::isnan(kit::ValWritten("NAN")));
+  EXPECT_EQ(kit::ValWritten(kit::Str(kit::single(-1e39))), -inf);
+  EXPECT_TRUE(std::isnan(kit::ValWritten(kit::Str(std::numeric_limits<float>::quiet_NaN()))));
+  // Only Str's own texts: anything else reads as Val reads it.
+  const char* others[] = {"inf", " INF", "INF ", "+INF", "-NAN", "nan", "INFINITY", "", "2.5", "1e999"};
+  for (const char* t : others) {
+    const double v = kit::ValWritten(t);
+    EXPECT_TRUE(v == kit::Val(t)) << t;
+  }
+}
+
 TEST(Single, RoundsToNearestAndOverflowsToInfinity) {
   EXPECT_EQ(kit::single(3.3), 3.3f);
   EXPECT_EQ(kit::single(1e39), std::numeric_limits<float>::infinity());

@@ -68,7 +68,10 @@ void LineWidget::paintEvent(QPaintEvent*) {
   QPen pen(qc(owner->lineColor()), std::max(owner->borderWidth(), 1));
   pen.setCapStyle(Qt::FlatCap);
   p.setPen(pen);
-  const int ox = owner->left(), oy = owner->top();
+  // The pen is centred on the end points; half its width lies before them,
+  // so the line moves in by that half to show whole inside its bounds.
+  const int half = std::max(owner->borderWidth(), 1) / 2;
+  const int ox = owner->left() - half, oy = owner->top() - half;
   p.drawLine(owner->x1() - ox, owner->y1() - oy, owner->x2() - ox, owner->y2() - oy);
 }
 

@@ -1,4 +1,12 @@
 // The "Seq." tab (tab 11): arithmetic and geometric sequences.
+//
+// The user types the first three terms into a row of ten fields and may
+// type a term number n. "Solve Sequence" (the tab's default button) decides
+// from the three terms whether the sequence is arithmetic or geometric and
+// fills the row with the first ten terms; when n is not 0 it then lists the
+// n-th term and the nine after it, with their numbers beneath. Three terms
+// that fit neither kind give "Not a valid sequence." once for each of the two
+// steps that runs, and change nothing.
 #pragma once
 
 #include "app/page.h"
@@ -6,4 +14,16 @@
 class SequenceTab : public Page {
  public:
   explicit SequenceTab(kit::Window& window);
+
+  void PushButton10_Action();  // "Solve Sequence"
+
+ private:
+  kit::Family<kit::TextField, 10> sseq = family<kit::TextField, 10>("sseq#");
+  kit::Family<kit::TextField, 10> term = family<kit::TextField, 10>("term#");
+  kit::Family<kit::Label, 10> termtext = family<kit::Label, 10>("termtext#");
+  kit::TextField& nnthterm = field("nnthterm");
+  // Hidden plain fields that only the solve empties.
+  kit::Family<kit::TextField, 8> salert = family<kit::TextField, 8>("salert#");
+  kit::TextField& powfield1 = field("powfield1");
+  kit::TextField& powfield2 = field("powfield2");
 };

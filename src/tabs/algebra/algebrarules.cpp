@@ -1,0 +1,196 @@
+#include "tabs/algebra/algebrarules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "kit/numbers.h"
+
+namespace algebra {
+
+namespace {
+
+// One part in a million: how far two values that should be equal may lie
+// apart once decimal inputs have been rounded to single precision.
+constexpr double kRelativeTolerance = 1e-6;
+
+}  // namespace
+
+// ---------------------------------------------------------------- logarithms
+
+float solveExponent(float base, float answer) {
+  const double commonAnswer = std::log(static_cast<double>(answer)) / std::log(10.0);
+  const double commonBase = std::log(static_cast<double>(base)) / std::log(10.0);
+  const double exponent = commonAnswer / commonBase;
+  return kit::single(exponent);
+}
+
+float power(float base, float exponent) {
+  return kit::single(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
+}
+
+bool matchesAnswer(float power, float answer) {
+  if (power == answer) return true;
+  if (!std::isfinite(power) || !std::isfinite(answer)) return false;
+  const double a = answer;
+  return std::fabs(static_cast<double>(power) - a) <= kRelativeTolerance * std::fabs(a);
+}
+
+float changeOfBase(float number, float base) {
+  return kit::single(std::log(static_cast<double>(number)) / std::log(static_cast<double>(base)));
+}
+
+std::string standardEquation(const std::string& base, const std::string& value, const std::string& number) {
+  return base + "^(" + value + ") =" + number;
+}
+
+// ---------------------------------------------------------------- exponential growth
+// The rate is divided by 100 before it meets the period; a solved rate is
+// divided by the period before it is multiplied by 100.
+
+double growthInitial(double finalQuantity, double rate, double period) {
+  const double a = rate / 100.0;
+  const double b = a * period;
+  const double p = std::pow(kE, b);
+  return finalQuantity / p;
+}
+
+double growthFinal(double initialQuantity, double rate, double period) {
+  const double a = rate / 100.0;
+  const double b = a * period;
+  const double p = std::pow(kE, b);
+  return initialQuantity * p;
+}
+
+double growthRate(double initialQuantity, double finalQuantity, double period) {
+  const double q = finalQuantity / initialQuantity;
+  const double l = std::log(q);
+  const double k = l / period;
+  return k * 100.0;
+}
+
+double growthPeriod(double initialQuantity, double finalQuantity, double rate) {
+  const double q = finalQuantity / initialQuantity;
+  const double l = std::log(q);
+  const double a = rate / 100.0;
+  return l / a;
+}
+
+// ---------------------------------------------------------------- sequences
+
+namespace {
+
+float difference(float later, float earlier) {
+  return kit::single(static_cast<double>(later) - static_cast<double>(earlier));
+}
+
+double quotient(float dividend, float divisor) { return static_cast<double>(dividend) / static_cast<double>(divisor); }
+
+float ratio(float s1, float s2) { return kit::single(quotient(s2, s1)); }
+
+bool arithmetic(float s1, float s2, float s3) {
+  const float d1 = difference(s2, s1);
+  const float d2 = difference(s3, s2);
+  if (d1 == d2) return true;
+  const double scale = std::max({std::fabs(static_cast<double>(s1)), std::fabs(static_cast<double>(s2)),
+                                 std::fabs(static_cast<double>(s3))});
+  const double gap = std::fabs(static_cast<double>(d1) - static_cast<double>(d2));
+  return std::isfinite(scale) && std::isfinite(gap) && gap <= kRelativeTolerance * scale;
+}
+
+bool geometric(float s1, float s2, float s3) {
+  const double q1 = quotient(s2, s1);
+  const double q2 = quotient(s3, s2);
+  if (q1 == q2) return true;
+  if (!std::isfinite(q1) || !std::isfinite(q2)) return false;
+  return std::fabs(q1 - q2) <= kRelativeTolerance * std::max(std::fabs(q1), std::fabs(q2));
+}
+
+// The factor m - 1 of term m = n + j - 1 for the j-th listed term (j from 1).
+double termFactor(float n, int j) { return static_cast<double>(n) + static_cast<double>(j - 2); }
+
+}  // namespace
+
+Sequence classify(float s1, float s2, float s3) {
+  if (arithmetic(s1, s2, s3)) return Sequence::Arithmetic;
+  if (geometric(s1, s2, s3)) return Sequence::Geometric;
+  return Sequence::Neither;
+}
+
+std::array<float, 9> sequenceRow(Sequence kind, float s1, float s2) {
+  std::array<float, 9> row{};
+  if (kind == Sequence::Arithmetic) {
+    const float d = difference(s2, s1);
+    float multiple = d;
+    for (float& entry : row) {
+      entry = kit::single(static_cast<double>(multiple) + static_cast<double>(s1));
+      multiple = kit::single(static_cast<double>(multiple) + static_cast<double>(d));
+    }
+  } else {
+    const float r = ratio(s1, s2);
+    float product = s1;
+    for (float& entry : row) {
+      product = kit::single(static_cast<double>(product) * static_cast<double>(r));
+      entry = product;
+    }
+  }
+  return row;
+}
+
+std::array<double, 10> termNumbers(float n) {
+  std::array<double, 10> numbers{};
+  for (int j = 1; j <= 10; ++j) numbers[static_cast<size_t>(j - 1)] = static_cast<double>(n) + static_cast<double>(j - 1);
+  return numbers;
+}
+
+std::array<float, 10> sequenceTerms(Sequence kind, float s1, float s2, float n) {
+  std::array<float, 10> terms{};
+  for (int j = 1; j <= 10; ++j) {
+    double term = 0;
+    if (kind == Sequence::Arithmetic) {
+      const double d = difference(s2, s1);
+      term = static_cast<double>(s1) + d * termFactor(n, j);
+    } else {
+      const double r = ratio(s1, s2);
+      term = static_cast<double>(s1) * std::pow(r, termFactor(n, j));
+    }
+    terms[static_cast<size_t>(j - 1)] = kit::single(term);
+  }
+  return terms;
+}
+
+// ---------------------------------------------------------------- polar
+
+float polarX(float radius, float angleDegrees) {
+  const double radians = static_cast<double>(angleDegrees) * kDegreesToRadians;
+  return kit::single(static_cast<double>(radius) * std::cos(radians));
+}
+
+float polarY(float radius, float angleDegrees) {
+  const double radians = static_cast<double>(angleDegrees) * kDegreesToRadians;
+  return kit::single(static_cast<double>(radius) * std::sin(radians));
+}
+
+// ---------------------------------------------------------------- quadratic
+
+double discriminant(float A, float B, float C) {
+  const float square = kit::single(static_cast<double>(B) * static_cast<double>(B));
+  const double fourAC = (4.0 * static_cast<double>(A)) * static_cast<double>(C);
+  return static_cast<double>(square) - fourAC;
+}
+
+bool realRoots(double discriminant) { return !(kit::single(discriminant) < 0.0f); }
+
+float quadraticRoot(float A, float B, double discriminant, int sign) {
+  const double minusB = static_cast<double>(B) * -1.0;
+  const double root = std::sqrt(discriminant);
+  const double numerator = sign < 0 ? minusB - root : minusB + root;
+  return kit::single(numerator / (static_cast<double>(A) * 2.0));
+}
+
+std::string complexRoot(float A, float B, double discriminant, int sign) {
+  return kit::Format(static_cast<double>(B) * -1.0, "-0.0##") + (sign < 0 ? " - sqrt(" : " + sqrt(") +
+         kit::Format(std::fabs(discriminant), "-0.0##") + "i / " +
+         kit::Format(static_cast<double>(A) * 2.0, "-0.0##");
+}
+
+}  // namespace algebra

@@ -1,0 +1,99 @@
+// The computations of the "Logs / Exp.", "Seq." and "Other" tabs, free of
+// widgets: each takes the values read from its fields and returns the value
+// or text to write back.
+//
+// Each rule keeps its own precision: inputs read as singles are widened to
+// double for every step and narrowed where the rule says; the growth rules
+// work in double throughout. Nothing is validated: a zero divisor, the
+// logarithm of zero or of a negative value, or a root of a negative value
+// gives an infinity or not-a-number, written as it comes.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace algebra {
+
+// ---------------------------------------------------------------- logarithms
+
+// The exponent x with base^x = answer: the common logarithm of the answer
+// over that of the base (each a natural logarithm over ln 10), narrowed.
+float solveExponent(float base, float answer);
+
+// base^exponent in double from the two singles, narrowed.
+float power(float base, float exponent);
+
+// Whether a power matches the answer it should give: equal as singles, or,
+// both finite, within one part in a million of the answer (so that decimal
+// inputs such as 0.2^2 = 0.04 or an exponent just solved for pass).
+bool matchesAnswer(float power, float answer);
+
+// log(number) / log(base) in double, narrowed: the change of base.
+float changeOfBase(float number, float base);
+
+// A logarithmic equation, log with base b of m = a, in exponential form:
+// the three texts joined as typed, "b^(a) =m".
+std::string standardEquation(const std::string& base, const std::string& value, const std::string& number);
+
+// ---------------------------------------------------------------- exponential growth
+
+// F = I * e^(r * t / 100) with e the typed 2.718281828, every step a double;
+// r in percent. Each solves for one quantity from the other three.
+inline constexpr double kE = 2.718281828;
+double growthInitial(double finalQuantity, double rate, double period);
+double growthFinal(double initialQuantity, double rate, double period);
+double growthRate(double initialQuantity, double finalQuantity, double period);
+double growthPeriod(double initialQuantity, double finalQuantity, double rate);
+
+// ---------------------------------------------------------------- sequences
+
+enum class Sequence { Arithmetic, Geometric, Neither };
+
+// Arithmetic when the two single differences s2 - s1 and s3 - s2 agree;
+// else geometric when the two double quotients s2 / s1 and s3 / s2 agree;
+// else neither. Agreement is equality or, for finite values, a difference of
+// at most one part in a million (of the largest term for the differences,
+// of the larger quotient for the quotients).
+Sequence classify(float s1, float s2, float s3);
+
+// The second to tenth terms, built step by step in single precision: an
+// arithmetic term is s1 plus the running sum of the difference; a geometric
+// term the running product of s1 and the ratio. Neither gives nothing
+// useful (the caller does not ask).
+std::array<float, 9> sequenceRow(Sequence kind, float s1, float s2);
+
+// The term numbers n .. n + 9, n widened to double.
+std::array<double, 10> termNumbers(float n);
+
+// Terms n .. n + 9 by the closed formula in double, each narrowed:
+// s1 + d * (m - 1), or s1 * r^(m - 1) with the power taken afresh.
+std::array<float, 10> sequenceTerms(Sequence kind, float s1, float s2, float n);
+
+// ---------------------------------------------------------------- polar
+
+// Degrees to radians, as typed: one unit in the last place above the double
+// nearest pi/180.
+inline constexpr double kDegreesToRadians = 0.0174532925199433;
+
+// r cos(angle) and r sin(angle), angle in degrees, in double, narrowed.
+float polarX(float radius, float angleDegrees);
+float polarY(float radius, float angleDegrees);
+
+// ---------------------------------------------------------------- quadratic
+
+// B*B - 4*A*C, with B*B narrowed to single first, the rest in double.
+double discriminant(float A, float B, float C);
+
+// Real roots are written when the discriminant, narrowed to single, is not
+// below zero (also when it is not a number).
+bool realRoots(double discriminant);
+
+// (-B + sign * sqrt(discriminant)) / (2A) in double, narrowed; sign is +1
+// or -1.
+float quadraticRoot(float A, float B, double discriminant, int sign);
+
+// The complex roots as text: -B, " + sqrt(" or " - sqrt(", |discriminant|,
+// "i / ", 2A, each number by the pattern "-0.0##".
+std::string complexRoot(float A, float B, double discriminant, int sign);
+
+}  // namespace algebra

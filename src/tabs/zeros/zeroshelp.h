@@ -1,0 +1,16 @@
+// The "Zeroes" tab's help window: a picture that explains what a zero of a
+// polynomial is and how synthetic division tests a candidate.
+#pragma once
+
+#include "app/helpwindow.h"
+#include "app/pictures.h"
+
+namespace zeros {
+
+// The canvas is larger than the window, which shows its top-left 391 by 245.
+inline constexpr app::HelpRow kZeroPolynomial{"zeropolynomial", "Zeros of a Polynomial", 391, 245,
+                                              &pictures::zeroofpolynomial, 0, 0, 403, 307};
+
+}  // namespace zeros
+
+class zeropolynomial : public app::Help<zeros::kZeroPolynomial> {};

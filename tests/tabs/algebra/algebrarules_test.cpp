@@ -1,0 +1,257 @@
+// The computations of the "Logs / Exp.", "Seq." and "Other" tabs, with the
+// texts their results give, so that each rounding point shows.
+#include "tabs/algebra/algebrarules.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "kit/numbers.h"
+
+namespace {
+
+using algebra::Sequence;
+using kit::Str;
+
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+// The single a field's text reads as.
+float in(const char* text) { return kit::single(kit::Val(text)); }
+
+// ---------------------------------------------------------------- logarithms
+
+TEST(AlgebraRules, SolveExponent) {
+  struct Case {
+    const char* base;
+    const char* answer;
+    const char* exponent;
+  };
+  const Case cases[] = {
+      {"2", "8", "3"},     {"10", "1000", "3"}, {"2", "0.5", "-1"}, {"2", "10", "3.321928"},
+      {"1", "5", "INF"},   {"1", "0.5", "-INF"}, {"", "", "NAN"},   {"-2", "4", "NAN"},
+      {"0.5", "8", "-3"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Str(algebra::solveExponent(in(c.base), in(c.answer))), c.exponent) << c.base << " " << c.answer;
+}
+
+TEST(AlgebraRules, PowerMatchesAnswerToOnePartInAMillion) {
+  struct Case {
+    const char* base;
+    const char* exponent;
+    const char* answer;
+    bool matches;
+  };
+  const Case cases[] = {
+      {"2", "3", "8", true},
+      {"2", "3", "9", false},
+      {"10", "0.3", "2", false},            // 1.9952624
+      {"2", "0.5", "1.41421356", true},     // the same single
+      {"10", "-2", "0.01", true},
+      {"2", "3.321928", "10", true},        // 9.999999, what "Solve for Exponent" gives for 2 and 10
+      {"0.2", "2", "0.04", true},
+      {"0.1", "-3", "1000", true},
+      {"2", "3.3219", "10", false},         // near misses stay wrong
+      {"3", "4", "81.001", false},
+      {"", "", "", false},                  // 0^0 is 1
+      {"2", "3", "1e39", false},            // the answer beyond the single range
+      {"1e20", "2", "1e39", true},          // both infinite
+      {"-8", "0.3333333", "-2", false},     // not a number
+  };
+  for (const Case& c : cases) {
+    const float p = algebra::power(in(c.base), in(c.exponent));
+    EXPECT_EQ(algebra::matchesAnswer(p, in(c.answer)), c.matches)
+        << c.base << "^" << c.exponent << " = " << Str(p) << " against " << c.answer;
+  }
+  EXPECT_EQ(Str(algebra::power(10, 0.3f)), "1.9952624");
+  EXPECT_EQ(Str(algebra::power(2, 3.321928f)), "9.999999");
+}
+
+TEST(AlgebraRules, ChangeOfBase) {
+  EXPECT_EQ(Str(algebra::changeOfBase(8, 2)), "3");
+  EXPECT_EQ(Str(algebra::changeOfBase(0.5f, 2)), "-1");
+  EXPECT_EQ(Str(algebra::changeOfBase(10, 2)), "3.321928");
+  EXPECT_EQ(Str(algebra::changeOfBase(8, 1)), "INF");
+  EXPECT_EQ(Str(algebra::changeOfBase(0, 0)), "NAN");
+  EXPECT_EQ(kit::Format(algebra::changeOfBase(10, 2), "0.0#"), "3.32");
+}
+
+TEST(AlgebraRules, StandardEquationJoinsTheTextsAsTyped) {
+  EXPECT_EQ(algebra::standardEquation("2", "3", "8"), "2^(3) =8");
+  EXPECT_EQ(algebra::standardEquation("", "", ""), "^() =");
+  EXPECT_EQ(algebra::standardEquation("e", "x+1", "y"), "e^(x+1) =y");
+  EXPECT_EQ(algebra::standardEquation(" 10", "2 ", "100"), " 10^(2 ) =100");
+}
+
+// ---------------------------------------------------------------- exponential growth
+
+TEST(AlgebraRules, GrowthInDoubleWithTheTypedE) {
+  EXPECT_EQ(Str(algebra::growthFinal(100, 5, 10)), "164.87212705609156");
+  EXPECT_EQ(Str(algebra::growthFinal(1, 100, 100)), "2.688117096420998e+43");
+  EXPECT_EQ(Str(algebra::growthInitial(200, 5, 10)), "121.30613195276938");
+  EXPECT_EQ(Str(algebra::growthRate(100, 200, 10)), "6.931471805599452");
+  EXPECT_EQ(Str(algebra::growthPeriod(100, 200, 5)), "13.862943611198904");
+  // Back from the solved period: the typed e and the exact logarithm differ.
+  EXPECT_EQ(Str(algebra::growthFinal(100, 5, kit::Val("13.862943611198904"))), "199.99999997658918");
+  // Decay.
+  EXPECT_EQ(Str(algebra::growthFinal(100, -5, 10)), "60.65306597638469");
+  EXPECT_EQ(Str(algebra::growthRate(100, 50, 10)), "-6.931471805599452");
+  EXPECT_EQ(Str(algebra::growthPeriod(100, 50, -5)), "13.862943611198904");
+  EXPECT_EQ(Str(algebra::growthPeriod(100, 100, 5)), "0");
+  // Nothing is guarded.
+  EXPECT_EQ(Str(algebra::growthInitial(0, 0, 0)), "0");
+  EXPECT_EQ(Str(algebra::growthFinal(0, 0, 0)), "0");
+  EXPECT_EQ(Str(algebra::growthRate(0, 0, 0)), "NAN");
+  EXPECT_EQ(Str(algebra::growthPeriod(0, 0, 0)), "NAN");
+  EXPECT_EQ(Str(algebra::growthRate(0, 5, 1)), "INF");
+  EXPECT_EQ(Str(algebra::growthRate(5, 0, 1)), "-INF");
+  EXPECT_EQ(Str(algebra::growthPeriod(5, -5, 1)), "NAN");
+  EXPECT_EQ(Str(algebra::growthRate(5, 10, 0)), "INF");
+  EXPECT_EQ(Str(algebra::growthPeriod(5, 5, 0)), "NAN");
+}
+
+// ---------------------------------------------------------------- sequences
+
+TEST(AlgebraRules, ClassifyWithinOnePartInAMillion) {
+  struct Case {
+    const char* s1;
+    const char* s2;
+    const char* s3;
+    Sequence kind;
+  };
+  const Case cases[] = {
+      {"2", "5", "8", Sequence::Arithmetic},
+      {"3", "6", "12", Sequence::Geometric},
+      {"5", "5", "5", Sequence::Arithmetic},  // both; arithmetic comes first
+      {"", "", "", Sequence::Arithmetic},
+      {"1", "2", "3.0000001", Sequence::Arithmetic},
+      {"-3", "-1.6", "-0.2", Sequence::Arithmetic},
+      // Decimal terms whose single differences or double quotients differ
+      // in the last places.
+      {"0.1", "0.2", "0.3", Sequence::Arithmetic},
+      {"1.5", "1.7", "1.9", Sequence::Arithmetic},
+      {"1", "1.1", "1.2", Sequence::Arithmetic},
+      {"1", "1.1", "1.21", Sequence::Geometric},
+      {"1", "-2", "4", Sequence::Geometric},
+      {"1e30", "1e31", "1e32", Sequence::Geometric},
+      // Near misses.
+      {"1", "2", "3.0001", Sequence::Neither},
+      {"1", "1.1", "1.2101", Sequence::Neither},
+      {"0.1", "0.2", "0.3001", Sequence::Neither},
+      // A zero once the differences disagree: a quotient is infinite or undefined.
+      {"5", "0", "0", Sequence::Neither},
+      {"0", "3", "9", Sequence::Neither},
+      {"1", "0", "1", Sequence::Neither},
+      // A term beyond the single range.
+      {"1", "2", "1e39", Sequence::Neither},
+      {"1e39", "1e39", "1e39", Sequence::Neither},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(algebra::classify(in(c.s1), in(c.s2), in(c.s3)), c.kind) << c.s1 << ", " << c.s2 << ", " << c.s3;
+}
+
+std::array<std::string, 9> rowTexts(Sequence kind, float s1, float s2) {
+  std::array<std::string, 9> out;
+  const auto row = algebra::sequenceRow(kind, s1, s2);
+  for (size_t i = 0; i < row.size(); ++i) out[i] = Str(row[i]);
+  return out;
+}
+
+std::array<std::string, 10> termTexts(Sequence kind, float s1, float s2, float n) {
+  std::array<std::string, 10> out;
+  const auto terms = algebra::sequenceTerms(kind, s1, s2, n);
+  for (size_t i = 0; i < terms.size(); ++i) out[i] = Str(terms[i]);
+  return out;
+}
+
+TEST(AlgebraRules, RowAccumulatesInSingleListingUsesTheClosedFormInDouble) {
+  // The row adds up the differences first and the first term last; the
+  // listing multiplies in double and narrows once: the last places differ.
+  const float s1 = in("-3"), s2 = in("-1.6");
+  EXPECT_EQ(rowTexts(Sequence::Arithmetic, s1, s2),
+            (std::array<std::string, 9>{"-1.6", "-0.20000005", "1.1999998", "2.6", "4", "5.3999996", "6.799999",
+                                        "8.199999", "9.599998"}));
+  EXPECT_EQ(termTexts(Sequence::Arithmetic, s1, s2, 1),
+            (std::array<std::string, 10>{"-3", "-1.6", "-0.20000005", "1.1999999", "2.6", "4", "5.3999996",
+                                         "6.7999997", "8.2", "9.599999"}));
+  EXPECT_EQ(rowTexts(Sequence::Arithmetic, 2, 5),
+            (std::array<std::string, 9>{"5", "8", "11", "14", "17", "20", "23", "26", "29"}));
+  EXPECT_EQ(termTexts(Sequence::Arithmetic, 2, 5, -2),
+            (std::array<std::string, 10>{"-7", "-4", "-1", "2", "5", "8", "11", "14", "17", "20"}));
+  EXPECT_EQ(rowTexts(Sequence::Geometric, 3, 6),
+            (std::array<std::string, 9>{"6", "12", "24", "48", "96", "192", "384", "768", "1536"}));
+  EXPECT_EQ(rowTexts(Sequence::Geometric, 1, -2),
+            (std::array<std::string, 9>{"-2", "4", "-8", "16", "-32", "64", "-128", "256", "-512"}));
+  EXPECT_EQ(termTexts(Sequence::Geometric, 1, -2, 3),
+            (std::array<std::string, 10>{"4", "-8", "16", "-32", "64", "-128", "256", "-512", "1024", "-2048"}));
+  // A negative ratio to a fractional power has no real value.
+  for (const std::string& t : termTexts(Sequence::Geometric, 1, -2, 0.5f)) EXPECT_EQ(t, "NAN");
+  // The ratio is narrowed to single before it is multiplied or raised.
+  EXPECT_EQ(rowTexts(Sequence::Geometric, 1, in("1.1"))[1], "1.21");
+  EXPECT_EQ(rowTexts(Sequence::Geometric, 1, in("1.1"))[2], "1.3310001");
+  EXPECT_EQ(termTexts(Sequence::Geometric, 1, 3, in("0.1"))[0], "0.37204105");
+}
+
+TEST(AlgebraRules, TermNumbersStartAtTheSingleN) {
+  const auto numbers = algebra::termNumbers(in("0.1"));
+  EXPECT_EQ(Str(numbers[0]), "0.10000000149011612");
+  EXPECT_EQ(Str(numbers[9]), "9.100000001490116");
+  EXPECT_EQ(Str(algebra::termNumbers(-2)[2]), "0");
+}
+
+// ---------------------------------------------------------------- polar
+
+TEST(AlgebraRules, PolarInSingleWithTheTypedFactor) {
+  struct Case {
+    const char* radius;
+    const char* angle;
+    const char* x;
+    const char* y;
+  };
+  const Case cases[] = {
+      {"", "", "0", "0"},
+      {"1", "90", "-3.8285688e-16", "1"},
+      {"1", "180", "-1", "-7.6571376e-16"},
+      {"2", "30", "1.7320508", "1"},
+      {"10", "45", "7.071068", "7.071068"},
+      {"3", "-90", "-1.1485706e-15", "-3"},
+      {"-2", "0", "-2", "0"},
+      {"1", "720", "1", "3.062855e-15"},
+      {"1e39", "0", "INF", "NAN"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Str(algebra::polarX(in(c.radius), in(c.angle))), c.x) << c.radius << " at " << c.angle;
+    EXPECT_EQ(Str(algebra::polarY(in(c.radius), in(c.angle))), c.y) << c.radius << " at " << c.angle;
+  }
+}
+
+// ---------------------------------------------------------------- quadratic
+
+TEST(AlgebraRules, QuadraticDecidesOnTheSingleDiscriminant) {
+  EXPECT_EQ(algebra::discriminant(1, 2, 5), -16.0);
+  // C in single is 0.30000001192092896.
+  EXPECT_EQ(algebra::discriminant(1, 1, in("0.3")), 1.0 - 4 * 0.30000001192092896);
+  // B * B is narrowed first: 4097^2 = 16785409 becomes 16785408.
+  EXPECT_EQ(algebra::discriminant(2048.5f, 4097, 2048.5f), -1.0);
+  EXPECT_FALSE(algebra::realRoots(-1.0));
+  EXPECT_TRUE(algebra::realRoots(0.0));
+  EXPECT_TRUE(algebra::realRoots(-1e-50));  // narrows to -0, not below 0
+  EXPECT_TRUE(algebra::realRoots(std::nan("")));
+  EXPECT_EQ(Str(algebra::quadraticRoot(1, 1, 5, +1)), "0.618034");
+  EXPECT_EQ(Str(algebra::quadraticRoot(1, 1, 5, -1)), "-1.618034");
+  EXPECT_EQ(Str(algebra::quadraticRoot(0, 2, 4, +1)), "NAN");
+  EXPECT_EQ(Str(algebra::quadraticRoot(0, 2, 4, -1)), "-INF");
+  EXPECT_EQ(algebra::complexRoot(1, 2, -16, +1), "-2.0 + sqrt(16.0i / 2.0");
+  EXPECT_EQ(algebra::complexRoot(1, 2, -16, -1), "-2.0 - sqrt(16.0i / 2.0");
+  EXPECT_EQ(algebra::complexRoot(-1, 2, -16, +1), "-2.0 + sqrt(16.0i / -2.0");
+  EXPECT_EQ(algebra::complexRoot(1, -2, -16, +1), "2.0 + sqrt(16.0i / 2.0");
+  EXPECT_EQ(algebra::complexRoot(1, 0, -4, -1), "0.0 - sqrt(4.0i / 2.0");
+  EXPECT_EQ(algebra::complexRoot(1, 1, algebra::discriminant(1, 1, in("0.3")), +1), "-1.0 + sqrt(0.2i / 2.0");
+  EXPECT_EQ(algebra::complexRoot(0.5f, -0.25f, -14.1875, +1), "0.25 + sqrt(14.188i / 1.0");
+  EXPECT_EQ(algebra::complexRoot(2048.5f, 4097, -1, +1), "-4097.0 + sqrt(1.0i / 4097.0");
+}
+
+}  // namespace

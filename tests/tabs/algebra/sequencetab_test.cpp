@@ -1,0 +1,251 @@
+// The "Seq." tab driven through its widgets: the row and the listing with
+// their rounding, the message for three terms of no sequence, the hidden
+// fields, Return and the layout.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tabs/algebra/sequencetab.h"
+#include "tabs/tabtest.h"
+
+namespace {
+
+namespace kt = kit::testing;
+
+constexpr const char* kMessage = "Not a valid sequence.";
+
+class SequenceTabTest : public TabTest<SequenceTab> {
+ protected:
+  void enter(const char* s1, const char* s2, const char* s3, const char* n) {
+    kt::replaceText(main->field("sseq1"), s1);
+    kt::replaceText(main->field("sseq2"), s2);
+    kt::replaceText(main->field("sseq3"), s3);
+    kt::replaceText(main->field("nnthterm"), n);
+  }
+  void solve() { kt::click(main->button("PushButton10")); }
+  // The texts of a family: "sseq" 2 .. 10, "term" or "termtext" 1 .. 10.
+  std::vector<std::string> texts(const std::string& prefix, int first) {
+    std::vector<std::string> out;
+    for (int k = first; k <= 10; ++k) out.push_back(main->control(prefix + std::to_string(k)).text());
+    return out;
+  }
+  std::vector<std::string> snapshot() {
+    std::vector<std::string> out;
+    for (const auto& c : main->controls()) out.push_back(c->name() + "=" + c->text());
+    return out;
+  }
+};
+
+using Texts = std::vector<std::string>;
+
+TEST_F(SequenceTabTest, RowAndListingTable) {
+  struct Case {
+    const char* s1;
+    const char* s2;
+    const char* s3;
+    const char* n;
+    Texts row;     // sseq2 .. sseq10
+    Texts labels;  // termtext1 .. termtext10
+    Texts terms;   // term1 .. term10
+  };
+  const Case cases[] = {
+      {"2", "5", "8", "4",
+       {"5", "8", "11", "14", "17", "20", "23", "26", "29"},
+       {"4", "5", "6", "7", "8", "9", "10", "11", "12", "13"},
+       {"11", "14", "17", "20", "23", "26", "29", "32", "35", "38"}},
+      {"3", "6", "12", "1",
+       {"6", "12", "24", "48", "96", "192", "384", "768", "1536"},
+       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+       {"3", "6", "12", "24", "48", "96", "192", "384", "768", "1536"}},
+      {"5", "5", "5", "2",
+       {"5", "5", "5", "5", "5", "5", "5", "5", "5"},
+       {"2", "3", "4", "5", "6", "7", "8", "9", "10", "11"},
+       {"5", "5", "5", "5", "5", "5", "5", "5", "5", "5"}},
+      // Decimal terms: arithmetic to one part in a million; the row and
+      // the listing round in their own ways.
+      {"0.1", "0.2", "0.3", "1",
+       {"0.2", "0.3", "0.4", "0.5", "0.6", "0.70000005", "0.8000001", "0.9000001", "1.0000001"},
+       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+       {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.90000004", "1"}},
+      {"-3", "-1.6", "-0.2", "1",
+       {"-1.6", "-0.20000005", "1.1999998", "2.6", "4", "5.3999996", "6.799999", "8.199999", "9.599998"},
+       {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
+       {"-3", "-1.6", "-0.20000005", "1.1999999", "2.6", "4", "5.3999996", "6.7999997", "8.2", "9.599999"}},
+      {"1", "-2", "4", "3",
+       {"-2", "4", "-8", "16", "-32", "64", "-128", "256", "-512"},
+       {"3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
+       {"4", "-8", "16", "-32", "64", "-128", "256", "-512", "1024", "-2048"}},
+      {"2", "5", "8", "-2",
+       {"5", "8", "11", "14", "17", "20", "23", "26", "29"},
+       {"-2", "-1", "0", "1", "2", "3", "4", "5", "6", "7"},
+       {"-7", "-4", "-1", "2", "5", "8", "11", "14", "17", "20"}},
+      {"1", "-2", "4", "0.5",
+       {"-2", "4", "-8", "16", "-32", "64", "-128", "256", "-512"},
+       {"0.5", "1.5", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5"},
+       {"NAN", "NAN", "NAN", "NAN", "NAN", "NAN", "NAN", "NAN", "NAN", "NAN"}},
+  };
+  for (const Case& c : cases) {
+    enter(c.s1, c.s2, c.s3, c.n);
+    solve();
+    const std::string what = std::string(c.s1) + ", " + c.s2 + ", " + c.s3 + " n=" + c.n;
+    EXPECT_EQ(texts("sseq", 2), c.row) << what;
+    EXPECT_EQ(texts("termtext", 1), c.labels) << what;
+    EXPECT_EQ(texts("term", 1), c.terms) << what;
+    EXPECT_EQ(main->field("sseq1").text(), c.s1) << what;
+    EXPECT_EQ(main->field("nnthterm").text(), c.n) << what;
+  }
+  EXPECT_TRUE(services().messages.empty());
+}
+
+TEST_F(SequenceTabTest, GeometricDecimalsAndAFractionalTermNumber) {
+  enter("1", "1.1", "1.21", "");
+  solve();
+  const Texts row = texts("sseq", 2);
+  EXPECT_EQ((Texts{row[0], row[1], row[2], row[3]}), (Texts{"1.1", "1.21", "1.3310001", "1.4641001"}));
+  enter("1", "3", "9", "0.1");
+  solve();
+  EXPECT_EQ(main->control("termtext1").text(), "0.10000000149011612");
+  EXPECT_EQ(main->control("termtext2").text(), "1.1000000014901161");
+  EXPECT_EQ(main->field("term1").text(), "0.37204105");
+  EXPECT_TRUE(services().messages.empty());
+}
+
+TEST_F(SequenceTabTest, NoSequenceSaysSoOncePerStepAndChangesNothing) {
+  // Results of an earlier solve stay.
+  enter("2", "5", "8", "4");
+  solve();
+  const char* invalid[][3] = {{"2", "5", "9"},   {"1", "2", "3.0001"}, {"1", "1.1", "1.2101"},
+                              {"5", "0", "0"},   {"0", "3", "9"},      {"1", "0", "1"}};
+  for (const auto& t : invalid) {
+    for (const char* n : {"4", "", "0", "abc"}) {
+      enter(t[0], t[1], t[2], n);
+      const std::vector<std::string> before = snapshot();
+      services().messages.clear();
+      solve();
+      const bool listing = std::string(n) == "4";
+      EXPECT_EQ(services().messages, std::vector<std::string>(listing ? 2 : 1, kMessage))
+          << t[0] << ", " << t[1] << ", " << t[2] << " n=" << n;
+      EXPECT_EQ(snapshot(), before) << t[0] << ", " << t[1] << ", " << t[2] << " n=" << n;
+    }
+  }
+}
+
+TEST_F(SequenceTabTest, TermNumberZeroKeepsTheListing) {
+  enter("2", "5", "8", "");
+  solve();
+  EXPECT_EQ(texts("termtext", 1), Texts(10, "nth"));
+  EXPECT_EQ(texts("term", 1), Texts(10, ""));
+  EXPECT_EQ(texts("sseq", 2), (Texts{"5", "8", "11", "14", "17", "20", "23", "26", "29"}));
+  enter("2", "5", "8", "1");
+  solve();
+  const Texts labels = texts("termtext", 1), terms = texts("term", 1);
+  for (const char* n : {"0", "", "abc", "-0"}) {
+    enter("1", "2", "3", n);
+    solve();
+    EXPECT_EQ(texts("termtext", 1), labels) << n;
+    EXPECT_EQ(texts("term", 1), terms) << n;
+    EXPECT_EQ(main->field("sseq10").text(), "10") << n;
+  }
+}
+
+TEST_F(SequenceTabTest, AllEmptyIsASequenceOfZeros) {
+  solve();
+  EXPECT_EQ(texts("sseq", 2), Texts(9, "0"));
+  EXPECT_EQ(texts("termtext", 1), Texts(10, "nth"));
+  EXPECT_EQ(main->field("sseq1").text(), "");
+  EXPECT_TRUE(services().messages.empty());
+}
+
+TEST_F(SequenceTabTest, WhatIsTypedIntoResultFieldsIsNeverRead) {
+  kt::replaceText(main->field("sseq4"), "100");
+  kt::replaceText(main->field("term1"), "100");
+  enter("1", "2", "3", "1");
+  solve();
+  EXPECT_EQ(main->field("sseq4").text(), "4");
+  EXPECT_EQ(main->field("term1").text(), "1");
+  // Typing computes nothing.
+  kt::typeText(main->field("sseq1"), "0");
+  EXPECT_EQ(main->field("sseq2").text(), "2");
+}
+
+TEST_F(SequenceTabTest, HiddenFieldsAreEmptiedByEverySolve) {
+  std::vector<std::string> hidden;
+  for (int k = 1; k <= 8; ++k) hidden.push_back("salert" + std::to_string(k));
+  hidden.push_back("powfield1");
+  hidden.push_back("powfield2");
+  for (const char* s3 : {"8", "9"}) {
+    for (const std::string& name : hidden) main->field(name).setText("x");
+    enter("2", "5", s3, "");
+    solve();
+    for (const std::string& name : hidden) {
+      EXPECT_EQ(main->field(name).text(), "") << name;
+      EXPECT_FALSE(main->control(name).visible()) << name;
+      EXPECT_EQ(main->control(name).kind(), kit::Kind::TextField) << name;
+    }
+  }
+  EXPECT_EQ(main->field("sequencedecision").text(), "0");
+  EXPECT_FALSE(main->control("sequencedecision").visible());
+}
+
+TEST_F(SequenceTabTest, ReturnInAFieldSolves) {
+  EXPECT_EQ(main->defaultButton(), &main->button("PushButton10"));
+  enter("2", "5", "8", "4");
+  kt::pressKey(main->field("sseq3"), "Return");
+  EXPECT_EQ(main->field("sseq10").text(), "29");
+  enter("1", "3", "9", "2");
+  kt::pressKey(main->field("nnthterm"), "Return");
+  EXPECT_EQ(main->field("term1").text(), "3");
+  EXPECT_EQ(main->field("sseq10").text(), "19683");
+}
+
+// ---------------------------------------------------------------- layout
+
+TEST_F(SequenceTabTest, CaptionsAndLook) {
+  const char* ordinals[] = {"1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th"};
+  const kit::Colour grey{0xd4, 0xdb, 0xde};
+  for (int k = 1; k <= 10; ++k) {
+    EXPECT_EQ(main->control("StaticText" + std::to_string(159 + k)).text(), ordinals[k - 1]);
+    EXPECT_EQ(main->control("termtext" + std::to_string(k)).text(), "nth");
+    EXPECT_EQ(main->field("sseq" + std::to_string(k)).backColor(), k <= 3 ? kit::kWhite : grey) << k;
+    EXPECT_EQ(main->field("term" + std::to_string(k)).backColor(), grey) << k;
+    EXPECT_EQ(main->control("termtext" + std::to_string(k)).left(), main->control("term" + std::to_string(k)).left() - 1);
+  }
+  EXPECT_EQ(main->control("PushButton10").text(), "Solve Sequence");
+  EXPECT_EQ(main->control("StaticText170").text(), "Term:");
+  EXPECT_EQ(main->control("StaticText190").text(),
+            "For Geometric/Arithmetic Sequences: Enter desired term to be found:");
+  EXPECT_EQ(main->control("StaticText191").text(), "The Nth term and the sequence that follows");
+  for (const char* name : {"StaticText170", "StaticText190", "StaticText191"})
+    EXPECT_EQ(main->control(name).textSize(), 11) << name;
+  int shown = 0;
+  for (const auto& c : main->controls()) {
+    if (c->tabPanelIndex() != 11) continue;
+    shown += c->shown();
+    EXPECT_FALSE(c->bold()) << c->name();
+  }
+  EXPECT_EQ(shown, 45);
+}
+
+TEST_F(SequenceTabTest, NoControlIsCovered) {
+  for (const auto& c : main->controls()) {
+    if (!c->shown()) continue;
+    kit::Control* hit = kt::controlAt(*main, c->left() + 3, c->top() + c->height() / 2);
+    EXPECT_EQ(hit, c.get()) << c->name() << " is covered by " << (hit ? hit->name() : "nothing");
+  }
+}
+
+TEST_F(SequenceTabTest, TabKeyRunsAlongTheRowsThenToTheButtonAndTheTermNumber) {
+  std::vector<std::string> order;
+  for (int k = 1; k <= 10; ++k) order.push_back("sseq" + std::to_string(k));
+  for (int k = 1; k <= 10; ++k) order.push_back("term" + std::to_string(k));
+  order.push_back("PushButton10");
+  order.push_back("nnthterm");
+  main->control(order[0]).setFocus();
+  for (size_t i = 0; i + 1 < order.size(); ++i) {
+    ASSERT_TRUE(main->control(order[i]).hasFocus()) << order[i];
+    kt::pressKey(main->control(order[i]), "Tab");
+  }
+  EXPECT_TRUE(main->control("nnthterm").hasFocus());
+}
+
+}  // namespace
