@@ -28,6 +28,12 @@ class KeyTracker : public QObject {
         break;
       case QEvent::ShortcutOverride:
         updateMenus();
+        // The widget never sees the request, so it cannot keep the key for
+        // itself: the menu's shortcut fires.
+        if (detail::isEnabledShortcut(*static_cast<QKeyEvent*>(event))) {
+          event->ignore();
+          return true;
+        }
         break;
       case QEvent::ApplicationDeactivate:
         detail::releaseAllKeys();

@@ -263,6 +263,37 @@ void Label::setText(const std::string& text) {
   text_ = text;
   static_cast<QLabel*>(widget_)->setText(detail::displayText(text_));
   align();
+  if (fit_) applyFont();
+}
+
+void Label::setFitsText(bool on) {
+  fit_ = on;
+  applyFont();
+}
+
+namespace {
+
+// Whether each line of a label's text fits its width, and all lines its
+// height, in a font.
+bool fitsBox(const std::string& text, const QFont& font, int width, int height) {
+  const QStringList lines = detail::displayText(text).split('\n');
+  const QFontMetrics m(font);
+  if (lines.size() * m.lineSpacing() - m.leading() > height) return false;
+  for (const QString& line : lines)
+    if (m.horizontalAdvance(line) > width) return false;
+  return true;
+}
+
+}  // namespace
+
+bool Label::showsWhole() const { return fitsBox(text_, widget_->font(), width_, height_); }
+
+void Label::applyFont() {
+  shownSize_ = textSize_;
+  QFont font = detail::uiFont(fontName_, textSize_, bold_, italic_, underline_);
+  if (fit_ && textSize_ > 0)
+    while (shownSize_ > kSmallestFittedSize && !fitsBox(text_, font, width_, height_)) font.setPixelSize(--shownSize_);
+  widget_->setFont(font);
 }
 
 // One line of text sits in the middle of the label's height, level with

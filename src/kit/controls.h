@@ -174,12 +174,29 @@ class Label : public Control {
   void setText(const std::string& text);
   void apply(const LayoutEntry& entry) override;
 
+  // Fitting: the text always shows whole. With its own text size, each of
+  // its lines must fit the label's width and all of them its height; a
+  // text that does not is drawn smaller, one pixel at a time, down to
+  // kSmallestFittedSize, for as long as it is shown.
+  static constexpr int kSmallestFittedSize = 6;
+  bool fitsText() const { return fit_; }
+  void setFitsText(bool on);
+  // The pixel size the text is drawn at (the text size unless fitted
+  // smaller; 0 for the platform's default).
+  int shownTextSize() const { return shownSize_; }
+  // Whether every line of the text fits the label's width on one line, and
+  // all of them its height, in the font it is drawn with.
+  bool showsWhole() const;
+
  private:
   using Control::Control;
   void align();
+  void applyFont() override;
   std::string text_;
   int textAlign_ = 0;
   bool multiline_ = false;
+  bool fit_ = false;
+  int shownSize_ = 0;
   friend class Window;
 };
 

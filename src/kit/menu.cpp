@@ -55,6 +55,19 @@ QKeySequence sequence(const std::string& shortcut) {
 
 }  // namespace
 
+bool detail::isEnabledShortcut(const QKeyEvent& event) {
+  MenuBar* bar = state().bar;
+  if (!bar) return false;
+  const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
+  if (!(mods & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier))) return false;
+  const QKeySequence pressed(QKeyCombination(mods, static_cast<Qt::Key>(event.key())));
+  bool found = false;
+  forEachEntry(*bar, [&](MenuItem& item) {
+    if (!found && item.enabled() && !item.shortcut().empty() && sequence(item.shortcut()) == pressed) found = true;
+  });
+  return found;
+}
+
 MenuItem::MenuItem(std::string name, std::string text, std::string shortcut, bool selfEnabling, MenuItemKind kind)
     : name_(std::move(name)),
       text_(std::move(text)),

@@ -80,7 +80,7 @@ class Options {
 const std::set<std::string_view> kControlFlags{
     "bold",    "italic",    "underline", "hidden", "disabled", "default", "cancel",   "left",     "center",
     "right",   "multiline", "checked",   "readonly", "password", "vscroll", "noheading", "small",  "lockleft",
-    "locktop", "lockright", "lockbottom"};
+    "locktop", "lockright", "lockbottom", "fit"};
 const std::set<std::string_view> kControlKeys{"value",       "color",      "back", "fill", "border", "topleft",
                                               "bottomright", "line",       "x1",   "y1",   "x2",     "y2",
                                               "style",       "font",       "help"};
@@ -103,6 +103,7 @@ const std::map<std::string_view, std::vector<std::string_view>, std::less<>>& op
       {"center", {"TextAlign", "Alignment"}},
       {"right", {"TextAlign", "Alignment"}},
       {"multiline", {"Multiline"}},
+      {"fit", {"Multiline"}},  // labels only
       {"checked", {"State", "Value"}},
       {"readonly", {"ReadOnly"}},
       {"password", {"Password"}},
@@ -145,6 +146,10 @@ bool kindUses(Kind kind, std::string_view option) {
 }
 
 }  // namespace
+
+bool hasFlag(const ControlRow& row, std::string_view flag) {
+  return Options(row.options, kControlFlags, kControlKeys).has(flag);
+}
 
 std::string layoutList(const ControlRow& row) {
   const Options o(row.options, kControlFlags, kControlKeys);

@@ -29,7 +29,9 @@ using PictureRef = std::shared_ptr<Picture>;
 // popup's row), color=#rrggbb (text), back=#rrggbb (background),
 // fill=#rrggbb, border=N, topleft=#rrggbb, bottomright=#rrggbb,
 // line=#rrggbb, x1=, y1=, x2=, y2= (a line's end points), style=N (button
-// style), font=Name, help=text (tooltip).
+// style), font=Name, help=text (tooltip). One more, fit (labels), is no
+// entry of the list: the label draws its text smaller when it would not
+// show whole (Label::setFitsText).
 struct ControlRow {
   std::string_view name;
   Kind kind;
@@ -42,6 +44,9 @@ struct ControlRow {
   std::string_view options;
   PictureRef (*backdrop)() = nullptr;  // a canvas's picture
 };
+
+// Whether a row's options hold a flag.
+bool hasFlag(const ControlRow& row, std::string_view flag);
 
 // The layout list of a row: every entry of its kind, in the kind's order.
 // Throws LayoutError on an option outside the vocabulary above.

@@ -71,7 +71,10 @@ namespace {
 // One key press and release that types one character (a code point, which
 // may be two UTF-16 units), as a keyboard or an input method sends it.
 void typeCharacter(QWidget* w, const QString& character) {
-  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+  // The key goes where the focus is, when a handler moved it within the
+  // window; a window that is not active has no focus widget of its own.
+  QWidget* focus = QApplication::focusWidget();
+  QWidget* target = focus && focus->window() == w->window() ? focus : w;
   if (character.size() == 1 && character[0].unicode() >= 0x20 && character[0].unicode() < 0x7f) {
     QTest::keyClicks(target, character);
     return;

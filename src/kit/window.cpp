@@ -411,6 +411,7 @@ Control& Window::create(const ControlRow& row) {
   if (row.kind == Kind::Canvas && row.backdrop) static_cast<Canvas&>(control).setBackdrop(row.backdrop());
   // The layout list, in one call.
   for (const auto& entry : decodeLayout(list, row.kind)) control.apply(entry);
+  if (row.kind == Kind::Label && hasFlag(row, "fit")) static_cast<Label&>(control).setFitsText(true);
   if (row.kind == Kind::Separator) {
     auto* f = static_cast<QFrame*>(control.widget_);
     f->setFrameShape(control.width_ >= control.height_ ? QFrame::HLine : QFrame::VLine);

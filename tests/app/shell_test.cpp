@@ -333,3 +333,33 @@ TEST_F(HelpWindows, FitToCanvasTakesTheCanvasSize) {
 }
 
 }  // namespace
+
+namespace {
+
+// A menu shortcut reaches the menu from a field with the focus, even where
+// the field has a key binding of its own for it; the field's editing keys
+// that are not shortcuts of enabled items keep working.
+TEST_F(Shell, MenuShortcutsWinOverAFieldsOwnKeys) {
+  kit::TextField& field = main->field("reclength");
+  kt::replaceText(field, "abc");
+  field.setFocus();
+  kt::pressShortcut(*main, "Ctrl+U");  // a line edit's "erase to start of line"
+  EXPECT_EQ(field.text(), "abc");
+  ASSERT_NE(kit::liveInstance<mrunit>(), nullptr);
+  EXPECT_TRUE(kit::liveInstance<mrunit>()->visible());
+
+  main->setVisible(true);
+  field.setFocus();
+  kt::pressShortcut(*main, "Ctrl+A");
+  kt::pressShortcut(*main, "Ctrl+C");
+  kt::pressShortcut(*main, "End");  // nothing selected, the cursor at the end
+  kt::pressShortcut(*main, "Ctrl+V");
+  EXPECT_EQ(field.text(), "abcabc");
+  kt::pressShortcut(*main, "Ctrl+Z");
+  EXPECT_EQ(field.text(), "abc");
+  kt::pressShortcut(*main, "Ctrl+L");
+  EXPECT_NE(kit::liveInstance<quickcalc>(), nullptr);
+  EXPECT_EQ(field.text(), "abc");
+}
+
+}  // namespace

@@ -64,6 +64,11 @@ class Bridge : public QObject {
   Control& control;
 };
 
+// Whether a key press is the shortcut of an enabled menu item: such a key
+// goes to the menu, even from a text field that has a binding of its own
+// for it (Ctrl+U erases a line edit's text on Linux).
+bool isEnabledShortcut(const QKeyEvent& event);
+
 // Marks keypad keys held or released as key events pass; clears them all
 // when the application loses the keyboard.
 void trackKey(const QKeyEvent& event);

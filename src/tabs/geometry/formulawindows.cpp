@@ -58,8 +58,11 @@ const std::array<FormulaRow, 8> kWindows{{
      true},
 }};
 
+// A formula label: two lines of 10-pixel condensed text fit its 178 by 25
+// box, and a longer formula is drawn smaller so that it still shows whole.
 kit::ControlRow labelRow(const FormulaLabel& l, int tabIndex) {
-  return {l.name, Kind::Label, l.left, l.top, 178, 25, 0, tabIndex, "", 10, l.text, "multiline"};
+  return {l.name, Kind::Label, l.left, l.top, 178, 25, 0, tabIndex, "", 10, l.text,
+          "multiline; fit; font=DejaVu Sans Condensed"};
 }
 
 }  // namespace

@@ -410,9 +410,14 @@ TEST_F(GeometryTabTest, QuestionButtonsFillTheirWindowWithTheGroupsValues) {
     EXPECT_TRUE(w.visible());
     const auto& controls = w.controls();
     ASSERT_GE(controls.size(), 4u);
-    // The two formula labels are the last two controls.
-    EXPECT_EQ(controls[controls.size() - 2]->text(), c.first);
-    EXPECT_EQ(controls[controls.size() - 1]->text(), c.second);
+    // The two formula labels are the last two controls; the examples show
+    // whole at the labels' own size.
+    for (size_t i : {controls.size() - 2, controls.size() - 1}) {
+      const auto& label = static_cast<const kit::Label&>(*controls[i]);
+      EXPECT_EQ(label.text(), i == controls.size() - 2 ? c.first : c.second);
+      EXPECT_TRUE(label.showsWhole()) << label.name();
+      EXPECT_EQ(label.shownTextSize(), 10) << label.name();
+    }
   }
   // The triangle's button rewrote the group's results first.
   EXPECT_EQ(text("ttriarea"), "12");
@@ -420,6 +425,25 @@ TEST_F(GeometryTabTest, QuestionButtonsFillTheirWindowWithTheGroupsValues) {
   // The others computed nothing.
   EXPECT_EQ(text("conesurface"), "99");
   EXPECT_EQ(text("recarea"), "13.5");
+}
+
+// Results of ordinary size show whole too: a formula that does not fit at
+// the labels' size is drawn smaller.
+TEST_F(GeometryTabTest, LongFormulasShowWholeInTheirLabels) {
+  fill({{"solidlength", "123.45"}, {"solidwidth", "234.56"}, {"solidheight", "345.67"}});
+  click("PushButton25");
+  click("PushButton26");
+  fill({{"reclength", "1234.5"}, {"recwidth", "2345.75"}});
+  click("PushButton6");
+  click("PushButton12");
+  for (const FormulaWindow* w : {static_cast<FormulaWindow*>(kit::liveInstance<rectangularsolidwindow>()),
+                                 static_cast<FormulaWindow*>(kit::liveInstance<rectanglewindow>())}) {
+    ASSERT_NE(w, nullptr);
+    for (const kit::Label* label : {&w->firstLabel(), &w->secondLabel()}) {
+      EXPECT_TRUE(label->showsWhole()) << label->name() << ": " << label->text();
+      EXPECT_GE(label->shownTextSize(), kit::Label::kSmallestFittedSize);
+    }
+  }
 }
 
 TEST_F(GeometryTabTest, NegativeAndEmptyValuesInTheWindows) {

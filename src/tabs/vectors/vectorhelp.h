@@ -1,0 +1,16 @@
+// The "Vectors" tab's help window: vector addition by components, its
+// formulas and a worked example, in one picture whose canvas is 14 pixels
+// wider than the window.
+#pragma once
+
+#include "app/helpwindow.h"
+#include "app/pictures.h"
+
+namespace vectors {
+
+inline constexpr app::HelpRow kVectorAddition{"vectorwindow", "Vector Addition", 289, 266, &pictures::componentssum,
+                                              0, 0, 303, 266};
+
+}  // namespace vectors
+
+class vectorwindow : public app::Help<vectors::kVectorAddition> {};
