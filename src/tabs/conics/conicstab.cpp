@@ -22,6 +22,8 @@ constexpr const char* kBar = "fill=#141313; border=0; topleft=#000000; bottomrig
 // and axisfield3 (the hyperbola's) in the Parabola box, both always hidden.
 // In each column the foci label reaches into the label below it, which is
 // created later and lies above it.
+// The result labels draw a text smaller when it would not show whole (long
+// numbers); each holds one line, or two split by a carriage return.
 // Labels and bars take no focus; their TabIndex values only fill the places
 // between those of the fields and buttons of their container.
 // clang-format off
@@ -67,7 +69,7 @@ const kit::ControlRow kControls[] = {
   {"StaticText127",            Kind::Label,      388, 202, 29,  20,  kTab,   7, "GroupBox12", 14, "(x -",                                     "left"},
   {"StaticText128",            Kind::Label,      585, 199, 8,   20,  kTab,   8, "GroupBox12", 14, ")",                                        "left"},
   {"axisfield3",               Kind::TextField,  582, 91,  23,  22,  kTab,  9, "GroupBox12", 12, "",                                         "hidden"},
-  {"StaticText9",              Kind::Label,      384, 353, 226, 55,  kTab,  10, "GroupBox12", 11, "Foci:",                                    "left; multiline"},
+  {"StaticText9",              Kind::Label,      384, 353, 226, 55,  kTab,  10, "GroupBox12", 11, "Foci:",                                    "left; multiline; fit"},
   {"EditField4",               Kind::TextClass,  490, 250, 24,  22,  kTab, 11, "GroupBox12", 12, "p",                                        "hidden"},
   {"StaticText220",            Kind::Label,      518, 250, 12,  20,  kTab,  12, "GroupBox12", 14, ")y",                                       "left; hidden"},
   {"StaticText10",             Kind::Label,      528, 199, 24,  20,  kTab,  13, "GroupBox12", 14, "(y -",                                     "left"},
@@ -76,11 +78,11 @@ const kit::ControlRow kControls[] = {
   {"StaticText221",            Kind::Label,      366, 155, 243, 15,  kTab,  14, "GroupBox12", 11, "Select a Parabola type from the menu.",     "center; hidden; color=#ff0000"},
 
   // The ellipse's results.
-  {"ellipsecenter",            Kind::Label,      120, 330, 243, 16,  kTab,   3, "TabPanel1",  11, "Center:",                                  "left; multiline"},
-  {"ellipsefoci",              Kind::Label,      120, 353, 242, 45,  kTab,   4, "TabPanel1",  11, "Foci:",                                    "left; multiline"},
-  {"ellipsevertices",          Kind::Label,      120, 378, 243, 30,  kTab,   7, "TabPanel1",  11, "Vertices:",                                "left; multiline"},
-  {"ellipseminoraxis",         Kind::Label,      119, 423, 243, 20,  kTab,   8, "TabPanel1",  11, "Minor Axis:",                              "left; multiline"},
-  {"ellipsemajoraxis",         Kind::Label,      119, 444, 243, 19,  kTab,   9, "TabPanel1",  11, "Major Axis:",                              "left; multiline"},
+  {"ellipsecenter",            Kind::Label,      120, 330, 243, 16,  kTab,   3, "TabPanel1",  11, "Center:",                                  "left; multiline; fit"},
+  {"ellipsefoci",              Kind::Label,      120, 353, 242, 45,  kTab,   4, "TabPanel1",  11, "Foci:",                                    "left; multiline; fit"},
+  {"ellipsevertices",          Kind::Label,      120, 378, 243, 30,  kTab,   7, "TabPanel1",  11, "Vertices:",                                "left; multiline; fit"},
+  {"ellipseminoraxis",         Kind::Label,      119, 423, 243, 20,  kTab,   8, "TabPanel1",  11, "Minor Axis:",                              "left; multiline; fit"},
+  {"ellipsemajoraxis",         Kind::Label,      119, 444, 243, 19,  kTab,   9, "TabPanel1",  11, "Major Axis:",                              "left; multiline; fit"},
   {"StaticText118",            Kind::Label,      110, 193, 244, 20,  kTab,  10, "TabPanel1",  12, "When a > b",                               "center"},
 
   // Hyperbola: (x + h)²/a² - (y + k)²/b² = 1, laid out as the ellipse.
@@ -109,12 +111,12 @@ const kit::ControlRow kControls[] = {
   {"PopupMenu4",               Kind::PopupMenu,  643, 123, 202, 20,  kTab,  9, "GroupBox13", 12, "",                                         ""},
 
   // The hyperbola's and the parabola's results.
-  {"hyperbolafoci",            Kind::Label,      635, 353, 241, 62,  kTab,  11, "TabPanel1",  11, "Foci:",                                    "left; multiline"},
-  {"hyperbolavertices",        Kind::Label,      635, 378, 243, 30,  kTab,  12, "TabPanel1",  11, "Vertices:",                                "left; multiline"},
-  {"hyperbolaasymptote",       Kind::Label,      634, 419, 243, 44,  kTab,  13, "TabPanel1",  11, "Asymptote:",                               "left; multiline"},
-  {"hyperbolacentered",        Kind::Label,      634, 330, 243, 17,  kTab,  15, "TabPanel1",  11, "Center:",                                  "left; multiline"},
-  {"StaticText8",              Kind::Label,      384, 330, 243, 16,  kTab,  16, "TabPanel1",  11, "Vertex:",                                  "left; multiline"},
-  {"StaticText219",            Kind::Label,      383, 378, 243, 20,  kTab,  17, "TabPanel1",  11, "Directix:",                                "left; multiline"},
+  {"hyperbolafoci",            Kind::Label,      635, 353, 241, 62,  kTab,  11, "TabPanel1",  11, "Foci:",                                    "left; multiline; fit"},
+  {"hyperbolavertices",        Kind::Label,      635, 378, 243, 30,  kTab,  12, "TabPanel1",  11, "Vertices:",                                "left; multiline; fit"},
+  {"hyperbolaasymptote",       Kind::Label,      634, 419, 243, 44,  kTab,  13, "TabPanel1",  11, "Asymptote:",                               "left; multiline; fit"},
+  {"hyperbolacentered",        Kind::Label,      634, 330, 243, 17,  kTab,  15, "TabPanel1",  11, "Center:",                                  "left; multiline; fit"},
+  {"StaticText8",              Kind::Label,      384, 330, 243, 16,  kTab,  16, "TabPanel1",  11, "Vertex:",                                  "left; multiline; fit"},
+  {"StaticText219",            Kind::Label,      383, 378, 243, 20,  kTab,  17, "TabPanel1",  11, "Directix:",                                "left; multiline; fit"},
 };
 // clang-format on
 

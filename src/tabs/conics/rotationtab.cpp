@@ -15,26 +15,28 @@ constexpr int kTab = 8;
 // under them lie inside the two frames but belong to the tab page; only the
 // term labels between the fields are children of the frames. Every field
 // and label is created after its frame and lies above it.
+// The term labels between the fields are narrower than their 16-pixel
+// texts: they draw them smaller so that "xy +" shows whole.
 // The fields' TabIndex values give the focus order A to F, then the turned
 // equation; labels take the places in between, which play no part.
 // clang-format off
 const kit::ControlRow kControls[] = {
   // name                 kind              left top  w    h    tab   idx parent       size text                                              options
   {"GroupBox28",          Kind::GroupBox,   152, 242, 688, 100, kTab,  55, "TabPanel1",  12, "",                                                ""},
-  {"StaticText42112",     Kind::Label,      208, 283, 32,  20,  kTab,   0, "GroupBox28", 16, "x² +",                                            "center"},
-  {"StaticText421121",    Kind::Label,      289, 283, 32,  20,  kTab,   1, "GroupBox28", 16, "y² +",                                            "center"},
-  {"StaticText4211211",   Kind::Label,      449, 283, 32,  20,  kTab,   2, "GroupBox28", 16, "y +",                                             "center"},
-  {"StaticText4211212",   Kind::Label,      368, 283, 32,  20,  kTab,   3, "GroupBox28", 16, "x +",                                             "center"},
+  {"StaticText42112",     Kind::Label,      208, 283, 32,  20,  kTab,   0, "GroupBox28", 16, "x² +",                                            "center; fit"},
+  {"StaticText421121",    Kind::Label,      289, 283, 32,  20,  kTab,   1, "GroupBox28", 16, "y² +",                                            "center; fit"},
+  {"StaticText4211211",   Kind::Label,      449, 283, 32,  20,  kTab,   2, "GroupBox28", 16, "y +",                                             "center; fit"},
+  {"StaticText4211212",   Kind::Label,      368, 283, 32,  20,  kTab,   3, "GroupBox28", 16, "x +",                                             "center; fit"},
   {"PushButton1",         Kind::PushButton, 426, 360, 111, 20,  kTab, 25, "TabPanel1",  12, "Solve",                                           "default"},
   {"conicfind",           Kind::Label,      147, 444, 401, 20,  kTab,  56, "TabPanel1",  10, "",                                                "center"},
   {"PushButton7",         Kind::PushButton, 300, 360, 103, 20,  kTab, 53, "TabPanel1",  12, "Reset All",                                       ""},
   {"PushButton53",        Kind::PushButton, 555, 360, 133, 20,  kTab, 59, "TabPanel1",  12, "Example Problem",                                 ""},
   {"GroupBox27",          Kind::GroupBox,   152, 117, 688, 96,  kTab,  54, "TabPanel1",  12, "",                                                ""},
-  {"StaticText421",       Kind::Label,      217, 153, 32,  20,  kTab,   0, "GroupBox27", 16, "x² +",                                            "center"},
-  {"StaticText4211",      Kind::Label,      302, 152, 32,  20,  kTab,   1, "GroupBox27", 16, "xy +",                                            "center"},
-  {"StaticText42111",     Kind::Label,      394, 152, 32,  20,  kTab,   2, "GroupBox27", 16, "y² +",                                            "center"},
-  {"StaticText421111",    Kind::Label,      471, 153, 32,  20,  kTab,   3, "GroupBox27", 16, "x +",                                             "center"},
-  {"StaticText4211111",   Kind::Label,      557, 153, 32,  20,  kTab,   4, "GroupBox27", 16, "y +",                                             "center"},
+  {"StaticText421",       Kind::Label,      217, 153, 32,  20,  kTab,   0, "GroupBox27", 16, "x² +",                                            "center; fit"},
+  {"StaticText4211",      Kind::Label,      302, 152, 32,  20,  kTab,   1, "GroupBox27", 16, "xy +",                                            "center; fit"},
+  {"StaticText42111",     Kind::Label,      394, 152, 32,  20,  kTab,   2, "GroupBox27", 16, "y² +",                                            "center; fit"},
+  {"StaticText421111",    Kind::Label,      471, 153, 32,  20,  kTab,   3, "GroupBox27", 16, "x +",                                             "center; fit"},
+  {"StaticText4211111",   Kind::Label,      557, 153, 32,  20,  kTab,   4, "GroupBox27", 16, "y +",                                             "center; fit"},
   {"StaticText186",       Kind::Label,      176, 124, 312, 16,  kTab,  52, "TabPanel1",  11, "Insert the conic equation in this form:",         "left"},
   {"StaticText42",        Kind::Label,      638, 155, 32,  20,  kTab,  24, "TabPanel1",  14, "= 0",                                             "center"},
   {"StaticText41",        Kind::Label,      595, 181, 33,  20,  kTab,  23, "TabPanel1",  13, "F",                                               "center"},

@@ -443,6 +443,29 @@ TEST_F(ConicsTabTest, HyperbolaCalculateByForm) {
   }
 }
 
+TEST_F(ConicsTabTest, ResultsShowWholeAndLongOnesSmaller) {
+  choose(kEllipse, 4);
+  click("PushButton47");
+  choose(kHyperbola, 4);
+  click("PushButton51");
+  // The sentences wrap; the points, lengths and lines show whole at their own size.
+  for (const char* name : {"ellipsecenter", "ellipsefoci", "ellipsevertices", "ellipsemajoraxis", "ellipseminoraxis",
+                           "hyperbolacentered", "hyperbolafoci", "hyperbolavertices", "hyperbolaasymptote"}) {
+    EXPECT_TRUE(main->label(name).showsWhole()) << name;
+    EXPECT_EQ(main->label(name).shownTextSize(), 11) << name;
+  }
+  // Two-digit centres and roots make the asymptotes too wide for 11 pixels.
+  fill({{"hyperbolahfield", "-12.25"}, {"hyperbolakfield", "13.75"}, {"hyperbolaasquaredfield", "20.5"},
+        {"hyperbolabsquaredfield", "16.25"}});
+  click("PushButton51");
+  const kit::Label& asymptotes = main->label("hyperbolaasymptote");
+  EXPECT_EQ(asymptotes.text(), "Asymptote:  y --13.75 = (4.03/4.53)(x - 12.25)" + nl(20) +
+                                   "y --13.75 = -(4.03/4.53)(x - 12.25)");
+  EXPECT_TRUE(asymptotes.showsWhole());
+  EXPECT_LT(asymptotes.shownTextSize(), 11);
+  EXPECT_TRUE(main->label("hyperbolavertices").showsWhole());
+}
+
 // ---------------------------------------------------------------- parabola
 
 TEST_F(ConicsTabTest, ParabolaPopupShowsOneEquationRowWithItsLetters) {

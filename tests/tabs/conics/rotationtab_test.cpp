@@ -113,6 +113,15 @@ TEST_F(RotationTabTest, StartTextsAndSizes) {
   EXPECT_EQ(main->defaultButton(), &main->button("PushButton1"));
 }
 
+TEST_F(RotationTabTest, TermLabelsShowWhole) {
+  for (const char* name : {"StaticText421", "StaticText4211", "StaticText42111", "StaticText421111", "StaticText4211111",
+                           "StaticText42112", "StaticText421121", "StaticText4211212", "StaticText4211211"}) {
+    EXPECT_TRUE(main->label(name).showsWhole()) << name;
+  }
+  // "xy +" is wider than its 32 pixels at 16.
+  EXPECT_LT(main->label("StaticText4211").shownTextSize(), 16);
+}
+
 TEST_F(RotationTabTest, TabKeyRunsThroughTheEntries) {
   main->control(kEntries[0]).setFocus();
   for (int i = 0; i < 5; ++i) {
