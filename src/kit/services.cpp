@@ -38,12 +38,7 @@ int keypadCode(const QKeyEvent& e) {
 
 class DesktopServices : public Services {
  public:
-  void messageBox(const std::string& text) override {
-    Window* front = frontWindow();
-    QMessageBox box(QMessageBox::NoIcon, QString(), qs(text), QMessageBox::Ok,
-                    front ? front->frameWidget() : nullptr);
-    box.exec();
-  }
+  void messageBox(const std::string& text) override { detail::messageBoxFor(text)->exec(); }
   void setClipboardText(const std::string& text) override { QGuiApplication::clipboard()->setText(qs(text)); }
   std::string clipboardText() override { return ss(QGuiApplication::clipboard()->text()); }
   void showUrl(const std::string& url) override {
@@ -60,6 +55,14 @@ std::unique_ptr<Services>& current() {
 }
 
 }  // namespace
+
+std::unique_ptr<QMessageBox> detail::messageBoxFor(const std::string& text) {
+  Window* front = frontWindow();
+  auto box = std::make_unique<QMessageBox>(QMessageBox::Information, QApplication::applicationDisplayName(), qs(text),
+                                           QMessageBox::Ok, front ? front->frameWidget() : nullptr);
+  box->setWindowModality(Qt::ApplicationModal);
+  return box;
+}
 
 Services& services() { return *current(); }
 

@@ -1,6 +1,8 @@
 #include "kit/testing.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QComboBox>
 #include <QEnterEvent>
 #include <QLineEdit>
@@ -294,11 +296,27 @@ bool waitUntilShown(Window& window, int timeoutMs) {
   return QTest::qWaitForWindowExposed(window.frameWidget(), timeoutMs);
 }
 
+PictureRef grab(Control& control) {
+  settle();
+  auto data = std::make_unique<detail::PictureData>();
+  data->image = control.widget()->grab().toImage();
+  data->fileName = control.name();
+  return std::make_shared<Picture>(std::move(data));
+}
+
 Colour pixel(Window& window, int x, int y) {
   settle();
   const QColor c = window.contentWidget()->grab().toImage().pixelColor(x, y);
   return Colour{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                 static_cast<std::uint8_t>(c.blue())};
+}
+
+MessageBoxLook messageBoxLook(const std::string& text) {
+  auto box = detail::messageBoxFor(text);
+  MessageBoxLook look{detail::ss(box->windowTitle()), box->icon() == QMessageBox::Information,
+                      detail::ss(box->text()), {}};
+  for (QAbstractButton* b : box->buttons()) look.buttons.push_back(detail::ss(b->text()));
+  return look;
 }
 
 bool saveShot(Window& window, const std::string& path) {

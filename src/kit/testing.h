@@ -5,8 +5,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kit/controls.h"
+#include "kit/picture.h"
 #include "kit/window.h"
 
 namespace kit::testing {
@@ -80,9 +82,23 @@ std::string escaped(const std::string& text);
 // after timeoutMs.
 bool waitUntilShown(Window& window, int timeoutMs);
 
+// A picture of the control as it is drawn now, for reading its pixels.
+PictureRef grab(Control& control);
+
 // The colour drawn at a point of the window's content area (window
 // coordinates).
 Colour pixel(Window& window, int x, int y);
+
+// What the desktop's message box for a text looks like, without waiting for
+// anyone to dismiss it: its title, whether it shows the information icon,
+// its text and its buttons' texts.
+struct MessageBoxLook {
+  std::string title;
+  bool informationIcon;
+  std::string text;
+  std::vector<std::string> buttons;
+};
+MessageBoxLook messageBoxLook(const std::string& text);
 
 // Saves a PNG of the window's contents.
 bool saveShot(Window& window, const std::string& path);

@@ -166,10 +166,26 @@ void Window::place() {
   if (area.isValid()) frameWidget_->move(area.center() - QPoint(frameSize.width() / 2, frameSize.height() / 2));
 }
 
+namespace {
+
+// When a window goes away, the window now in front takes the keyboard, as
+// a window manager would give it: its fields and the menu shortcuts work
+// at once.
+void activateFront() {
+  if (Window* front = frontWindow()) {
+    front->frameWidget()->activateWindow();
+    updateMenus();
+  }
+}
+
+}  // namespace
+
 void Window::setVisible(bool on) {
   if (closed_) return;
   if (!on) {
+    const bool wasVisible = frameWidget_->isVisible();
     frameWidget_->hide();
+    if (wasVisible) activateFront();
     return;
   }
   const bool wasVisible = frameWidget_->isVisible();
@@ -205,6 +221,7 @@ void Window::handleCloseBox() {
   frameWidget_->hide();
   frameWidget_->setParent(nullptr);  // no longer deleted with a parent window
   forget(this);
+  activateFront();
   const bool quits = quitOnClose_;
   // Deleted once the handler that closed it has returned.
   QTimer::singleShot(0, qApp, [this] { delete this; });

@@ -4,8 +4,15 @@ namespace {
 const kit::WindowRow kWindow{"Unit Converter / Data Table", 628, 374, 0, 0, "fixed; minimize; composite"};
 }
 
-mrunit::mrunit() : Window("mrunit") {}
+mrunit::mrunit() : PageWindow("mrunit", kWindow) {}
 
-void mrunit::buildFrame() { apply(kWindow); }
+void mrunit::bindMenuCommands() {
+  addMenuHandler("FileCloseWindow", [this] { return FileCloseWindow_Action(); });
+}
 
-void mrunit::buildControls() {}
+void mrunit::onOpen() { page().clear(); }
+
+bool mrunit::FileCloseWindow_Action() {
+  close();
+  return false;
+}

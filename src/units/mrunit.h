@@ -1,13 +1,22 @@
-// The unit converter's window.
+// The unit converter's window, "Unit Converter / Data Table": a document
+// window of fixed size whose controls are one page (units/converterpage.h).
+// One window at a time; its close box discards it with everything it
+// shows, and the next request builds it afresh.
 #pragma once
 
-#include "kit/window.h"
+#include "app/pagewindow.h"
+#include "units/converterpage.h"
 
-class mrunit : public kit::Window {
+class mrunit : public app::PageWindow<ConverterPage> {
  public:
   mrunit();
 
+  // File > "Close Window": closes the converter as its close box does.
+  bool FileCloseWindow_Action();
+
+  // Opening empties the result panel.
+  void onOpen() override;
+
  protected:
-  void buildFrame() override;
-  void buildControls() override;
+  void bindMenuCommands() override;
 };

@@ -122,6 +122,12 @@ class Driver {
     } else if (command == "front") {
       kit::Window* front = kit::frontWindow();
       std::cout << (front ? front->className() : std::string("none")) << "\n";
+    } else if (command == "focus") {
+      std::string name = "none";
+      for (kit::Window* w : kit::windows())
+        for (const auto& c : w->controls())
+          if (c->hasFocus()) name = w->className() + "." + c->name();
+      std::cout << name << "\n";
     } else if (command == "menustate") {
       kit::updateMenus();
       for (const auto& menu : kit::applicationMenuBar()->menus())

@@ -329,4 +329,80 @@ TEST_F(Controls, BindingChecksTheEvent) {
   EXPECT_THROW(w->bind("Nothing", Event::Action, std::function<void()>([] {})), std::out_of_range);
 }
 
+
+// A field beside three list boxes, the last striping its rows.
+class ListSample : public kit::Window {
+ public:
+  ListSample() : Window("listsample") {}
+
+ protected:
+  void buildFrame() override { apply(kit::WindowRow{"Lists", 400, 200, 0, 0, "fixed"}); }
+  void buildControls() override {
+    static const ControlRow rows[] = {
+        {"Entry", Kind::TextField, 10, 10, 100, 22, 0, 0, "", 12, "", ""},
+        {"Left", Kind::Listbox, 120, 10, 120, 180, 0, 1, "", 12, "a\rb\rc", ""},
+        {"Right", Kind::Listbox, 250, 10, 120, 180, 0, 2, "", 12, "d\re", ""},
+        {"Striped", Kind::Listbox, 10, 40, 100, 150, 0, 3, "", 12, "", ""},
+    };
+    create(rows);
+    bind("Striped", Event::CellBackgroundPaint, std::function<bool(kit::Graphics&, int, int)>([](kit::Graphics& g, int row, int) {
+           g.setForeColor(row % 2 == 0 ? kit::Colour{255, 0, 0} : kit::Colour{0, 0, 255});
+           g.fillRect(0, 0, g.width(), g.height());
+           return false;
+         }));
+  }
+};
+
+class Lists : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w = &kit::instance<ListSample>();
+    kt::settle();
+  }
+  void TearDown() override {
+    for (kit::Window* win : kit::windows()) win->close();
+    kt::settle();
+  }
+  ListSample* w = nullptr;
+};
+
+TEST_F(Lists, TabLeavesAListWithoutMovingItsSelection) {
+  auto& left = w->listbox("Left");
+  kt::choose(left, 0);
+  left.setFocus();
+  kt::settle();
+  kt::pressKey(left, "Tab");
+  EXPECT_TRUE(w->control("Right").hasFocus());
+  EXPECT_EQ(left.listIndex(), 0);
+  kt::pressKey(w->control("Right"), "Tab");
+  EXPECT_TRUE(w->control("Striped").hasFocus());
+  EXPECT_EQ(w->listbox("Right").listIndex(), 0);
+}
+
+// The colours down one pixel column of a picture, each run of equal
+// pixels once.
+std::vector<std::uint32_t> runsDown(const kit::Picture& p, int x) {
+  std::vector<std::uint32_t> runs;
+  for (int y = 0; y < p.height(); ++y)
+    if (runs.empty() || runs.back() != p.pixel(x, y)) runs.push_back(p.pixel(x, y));
+  return runs;
+}
+
+TEST_F(Lists, CellPaintingReachesTheRowsBelowTheLastItem) {
+  auto& list = w->listbox("Striped");
+  list.addRow("one");
+  list.addRow("two");
+  const kit::PictureRef shot = kt::grab(list);
+  ASSERT_NE(shot, nullptr);
+  EXPECT_EQ(shot->width(), 100);
+  EXPECT_EQ(shot->height(), 150);
+  // Down the right-hand side, past the heading: red and blue rows by
+  // parity, row 0 red, on through the empty part of the list.
+  std::vector<std::uint32_t> stripes;
+  for (std::uint32_t c : runsDown(*shot, 90))
+    if (c == 0xFFFF0000u || c == 0xFF0000FFu) stripes.push_back(c);
+  ASSERT_GE(stripes.size(), 5u);
+  for (size_t i = 0; i < stripes.size(); ++i) EXPECT_EQ(stripes[i], i % 2 == 0 ? 0xFFFF0000u : 0xFF0000FFu) << i;
+}
+
 }  // namespace

@@ -36,6 +36,8 @@ class Kinds : public kit::Window {
         {"Shade", Kind::Rectangle, 200, 60, 60, 40, 0, 2, "", 0, "", "fill=#2060a0; border=0"},
         {"Fit", Kind::Label, 200, 120, 100, 30, 0, 3, "", 12, "short", "multiline; fit"},
         {"Plain", Kind::Label, 200, 160, 100, 30, 0, 4, "", 12, "short", "multiline"},
+        {"Entry", Kind::TextClass, 200, 200, 80, 22, 0, 5, "", 12, "", ""},
+        {"Go", Kind::PushButton, 200, 240, 90, 24, 0, 6, "", 12, "Calculate", "default"},
     };
     create(rows);
     bind("List", Event::Change, std::function<void()>([this] { log.push_back("Change " + listbox("List").text()); }));
@@ -140,6 +142,38 @@ TEST_F(KindsTest, AFittingLabelShrinksItsTextToShowItWhole) {
   // Beyond what any size can fit, the smallest size is kept.
   fit.setText(std::string(500, 'W'));
   EXPECT_EQ(fit.shownTextSize(), kit::Label::kSmallestFittedSize);
+}
+
+// The default button is drawn framed whether it has the focus or not;
+// with the focus it carries a focus frame as well.
+TEST_F(KindsTest, AFocusedDefaultButtonLooksFocused) {
+  ASSERT_TRUE(kt::waitUntilShown(*w, 2000));
+  kit::PushButton& go = w->button("Go");
+  w->field("Entry").setFocus();
+  kt::settle();
+  ASSERT_FALSE(go.hasFocus());
+  const kit::PictureRef before = kt::grab(go);
+  go.setFocus();
+  kt::settle();
+  ASSERT_TRUE(go.hasFocus());
+  const kit::PictureRef focused = kt::grab(go);
+  ASSERT_EQ(before->width(), focused->width());
+  int differing = 0;
+  for (int y = 0; y < before->height(); ++y)
+    for (int x = 0; x < before->width(); ++x) differing += before->pixel(x, y) != focused->pixel(x, y);
+  EXPECT_GT(differing, 40);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MessageBox, TitledWithTheProgramsNameAndTheInformationIcon) {
+  const kit::testing::MessageBoxLook look = kit::testing::messageBoxLook("Not a valid sequence.");
+  EXPECT_EQ(look.title, "Quorvel");
+  EXPECT_TRUE(look.informationIcon);
+  EXPECT_EQ(look.text, "Not a valid sequence.");
+  EXPECT_EQ(look.buttons, std::vector<std::string>{"OK"});
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <QMainWindow>
 #include <QObject>
 #include <QString>
+#include <QMessageBox>
+#include <memory>
 #include <string>
 
 #include "kit/controls.h"
@@ -68,6 +70,10 @@ class Bridge : public QObject {
 // goes to the menu, even from a text field that has a binding of its own
 // for it (Ctrl+U erases a line edit's text on Linux).
 bool isEnabledShortcut(const QKeyEvent& event);
+
+// The program's message box for one sentence: titled with the program's
+// name, the information icon and OK, over the front window.
+std::unique_ptr<QMessageBox> messageBoxFor(const std::string& text);
 
 // Marks keypad keys held or released as key events pass; clears them all
 // when the application loses the keyboard.

@@ -119,6 +119,8 @@ ListWidget::ListWidget(QWidget* parent) : QTableWidget(0, 1, parent) {
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Tab moves the focus on to the next control, never along the rows.
+  setTabKeyNavigation(false);
   setShowGrid(false);
   setWordWrap(false);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
