@@ -9,6 +9,9 @@
 #include <QWindow>
 #include <cstdio>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "kit/menu.h"
 #include "kit/qt/internal.h"
 #include "kit/window.h"
@@ -50,7 +53,10 @@ class KeyTracker : public QObject {
 
 // The offscreen platform reports the window operations it cannot do
 // (raise, size hints); they mean nothing for the program.
+int gSilence = 0;
+
 void quietMessages(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (gSilence > 0 && type != QtFatalMsg) return;
   if (message.startsWith("This plugin does not support") || message.startsWith("QStandardPaths: XDG_RUNTIME_DIR"))
     return;
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
@@ -145,6 +151,28 @@ bool onMacOS() {
 }
 
 // ---------------------------------------------------------------- helpers
+
+// Libraries that print straight to standard error (libpng's "libpng
+// error: ...") are quietened by pointing it at the null device meanwhile.
+detail::Silence::Silence() {
+  if (gSilence++ > 0) return;
+  std::fflush(stderr);
+  savedStderr_ = ::dup(2);
+  const int null = ::open("/dev/null", O_WRONLY);
+  if (null >= 0) {
+    ::dup2(null, 2);
+    ::close(null);
+  }
+}
+
+detail::Silence::~Silence() {
+  if (--gSilence > 0) return;
+  std::fflush(stderr);
+  if (savedStderr_ >= 0) {
+    ::dup2(savedStderr_, 2);
+    ::close(savedStderr_);
+  }
+}
 
 QString detail::displayText(const std::string& text) {
   QString s = qs(text);

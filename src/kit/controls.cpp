@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <cstdio>
+#include <limits>
 
 #include "kit/qt/internal.h"
 #include "kit/qt/widgets.h"
@@ -325,13 +326,29 @@ void Label::apply(const LayoutEntry& e) {
 
 std::string TextField::text() const { return lastText_; }
 
+namespace {
+
+// A text cut to at most limit characters (code points, never half of one);
+// a limit of 0 is none.
+QString cutToLimit(const QString& text, int limit) {
+  if (limit <= 0 || text.size() <= limit) return text;
+  qsizetype units = 0;
+  for (int n = 0; n < limit && units < text.size(); ++n)
+    units += text[units].isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+  return text.left(units);
+}
+
+}  // namespace
+
 void TextField::setText(const std::string& text) {
-  if (text == lastText_) return;
-  lastText_ = text;
+  const QString shown = cutToLimit(qs(text), limit_);
+  std::string now = ss(shown);
+  if (now == lastText_) return;
+  lastText_ = std::move(now);
   auto* edit = static_cast<QLineEdit*>(widget_);
   {
     const QSignalBlocker block(edit);
-    edit->setText(qs(text));
+    edit->setText(shown);
     edit->setCursorPosition(0);
   }
   raise(Event::TextChange);
@@ -345,7 +362,14 @@ void TextField::setSelStart(int position) {
 }
 
 void TextField::userEdited() {
-  std::string now = ss(static_cast<QLineEdit*>(widget_)->text());
+  auto* edit = static_cast<QLineEdit*>(widget_);
+  const QString typed = edit->text();
+  const QString kept = cutToLimit(typed, limit_);
+  if (kept.size() != typed.size()) {
+    const QSignalBlocker block(edit);
+    edit->setText(kept);
+  }
+  std::string now = ss(kept);
   if (now == lastText_) return;
   lastText_ = std::move(now);
   raise(Event::TextChange);
@@ -363,9 +387,10 @@ void TextField::apply(const LayoutEntry& e) {
   auto* edit = static_cast<QLineEdit*>(widget_);
   if (e.name == "Text") {
     // The initial text: no handler is bound yet, nothing to raise.
-    lastText_ = textOf(e);
+    const QString initial = cutToLimit(qs(textOf(e)), limit_);
+    lastText_ = ss(initial);
     const QSignalBlocker block(edit);
-    edit->setText(qs(lastText_));
+    edit->setText(initial);
     edit->setCursorPosition(0);
   } else if (e.name == "BackColor") {
     setBackColor(colourOf(e));
@@ -379,8 +404,10 @@ void TextField::apply(const LayoutEntry& e) {
   } else if (e.name == "Border") {
     edit->setFrame(boolOf(e));
   } else if (e.name == "LimitText") {
-    const int n = intOf(e);
-    edit->setMaxLength(n > 0 ? n : 32767);
+    // The field itself takes any length: a limit cuts whole characters,
+    // where the widget would cut a character in two.
+    limit_ = std::max(intOf(e), 0);
+    edit->setMaxLength(std::numeric_limits<int>::max());
   } else if (e.name == "CueText") {
     edit->setPlaceholderText(qs(textOf(e)));
   } else {

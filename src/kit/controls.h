@@ -223,6 +223,7 @@ class TextField : public Control {
  private:
   using Control::Control;
   std::string lastText_;
+  int limit_ = 0;  // characters, 0 for none
   Colour backColor_ = kWhite;
   friend class Window;
 };

@@ -73,8 +73,16 @@ PictureRef openPicture(const std::string& fileName) {
   // Only plain file names: nothing outside the resources folder is read.
   if (fileName.empty() || fileName.find('/') != std::string::npos || fileName == "." || fileName == "..")
     return nullptr;
-  QImageReader reader(qs(*folder) + "/" + qs(fileName));
-  QImage image = reader.read();
+  const QString path = qs(*folder) + "/" + qs(fileName);
+  // Only a regular file: a pipe or a device would block or never end.
+  if (!QFileInfo(path).isFile()) return nullptr;
+  QImage image;
+  {
+    // A damaged file gives no picture, and nothing on the terminal.
+    const detail::Silence quiet;
+    QImageReader reader(path);
+    image = reader.read();
+  }
   if (image.isNull()) return nullptr;
   auto data = std::make_unique<detail::PictureData>();
   data->image = std::move(image);

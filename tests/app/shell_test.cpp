@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sys/stat.h>
 
 #include "app/aboutwindow.h"
 #include "app/helpwindow.h"
@@ -281,12 +282,38 @@ TEST_F(PictureResources, MissingFolderGivesEmptyCanvasesAndLaterFilesLoad) {
   EXPECT_EQ(pictures::icon1().get(), icon.get());
 }
 
+// A named pipe where a picture should be would block a reader forever; a
+// damaged file must not be reported on the terminal. Neither gives a
+// picture, and the next request tries again.
+TEST_F(PictureResources, PipesAndDamagedFilesGiveNoPictureQuietly) {
+  const fs::path dir = fs::temp_directory_path() / ("quorvel-bad-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  ASSERT_EQ(::mkfifo((dir / "quorvel2011icon.png").c_str(), 0600), 0);
+  {
+    std::ofstream((dir / "arrowdown.png"), std::ios::binary) << "\x89PNG\r\n\x1a\n broken beyond repair";
+    std::ofstream truncated(dir / "cone.gif", std::ios::binary);
+    std::ifstream whole(fs::path(*saved) / "cone.gif", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(whole)), std::istreambuf_iterator<char>());
+    truncated << bytes.substr(0, bytes.size() / 3);
+  }
+  kit::setResourcesFolder(dir.string());
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(pictures::icon1(), nullptr);
+  EXPECT_EQ(pictures::arrowdown(), nullptr);
+  const auto cone = pictures::cone();  // what decodes of a cut GIF, or nothing
+  const std::string printed = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(printed, "");
+  (void)cone;
+  fs::remove_all(dir);
+}
+
 // ---------------------------------------------------------------- help windows
 
 const app::HelpRow kStripRow{"stripwindow", "Strip", 250, 200, &pictures::triangleabc, 0, 20, 250, 180, true};
-const app::HelpRow kFitSpec{"fitwindow", "Fit", 178, 150, &pictures::arrowdown, -2, -1, 184, 150, false, true};
+const app::HelpRow kFitRow{"fitwindow", "Fit", 178, 150, &pictures::arrowdown, -2, -1, 184, 150, false, true};
 using StripWindow = app::Help<kStripRow>;
-using FitWindow = app::Help<kFitSpec>;
+using FitWindow = app::Help<kFitRow>;
 
 using HelpWindows = AppTest;
 

@@ -177,3 +177,22 @@ TEST(MessageBox, TitledWithTheProgramsNameAndTheInformationIcon) {
 }
 
 }  // namespace
+
+namespace {
+
+// A field holds every character it is given, whole: 16,384 emoji are twice
+// as many UTF-16 units as a line edit allows by default.
+TEST_F(KindsTest, AFieldKeepsLongTextsWhole) {
+  std::string emoji;
+  for (int i = 0; i < 16384; ++i) emoji += "\U0001F600";
+  kit::TextField& field = w->field("Entry");
+  field.setText(emoji);
+  EXPECT_EQ(field.text(), emoji);
+  kt::replaceText(field, emoji + "x");
+  EXPECT_EQ(field.text(), emoji + "x");
+  const std::string digits(100000, '7');
+  kt::replaceText(field, digits);
+  EXPECT_EQ(field.text(), digits);
+}
+
+}  // namespace

@@ -75,6 +75,20 @@ bool isEnabledShortcut(const QKeyEvent& event);
 // name, the information icon and OK, over the front window.
 std::unique_ptr<QMessageBox> messageBoxFor(const std::string& text);
 
+// While one lives, nothing is printed on standard error: neither the
+// platform's messages nor a library's own (an image decoder's complaints
+// about a damaged file).
+class Silence {
+ public:
+  Silence();
+  ~Silence();
+  Silence(const Silence&) = delete;
+  Silence& operator=(const Silence&) = delete;
+
+ private:
+  int savedStderr_ = -1;
+};
+
 // Marks keypad keys held or released as key events pass; clears them all
 // when the application loses the keyboard.
 void trackKey(const QKeyEvent& event);
