@@ -108,6 +108,10 @@ TEST_F(LawsTabTest, LawOfSinesTable) {
       // A side from its angle and the first usable pair of another side and its angle.
       {{"",   "3",                  "",  "90", "30", ""},    a, "6"},
       {{"",   "",                   "4", "30", "",   "90"},  a, "2"},
+      // Both pairs usable and disagreeing (b/sin B gives 6, c/sin C 4): the
+      // first usable pair decides.
+      {{"",   "3",                  "4", "90", "30", "90"},  a, "6"},
+      {{"12", "",                   "5", "90", "30", "30"},  b, "6"},
       {{"",   "-3",                 "4", "30", "30", "90"},  a, "2"},
       {{"10", "",                   "",  "30", "45", ""},    b, "14.142135623730955"},
       {{"-1", "",                   "2", "30", "60", "90"},  b, "1.7320508075688774"},
