@@ -1,0 +1,243 @@
+// The "Axes Rotation" tab through its widgets: layout, "Solve", "Reset All"
+// and the example window.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/pictures.h"
+#include "tabs/conics/conicshelp.h"
+#include "tabs/conics/rotationtab.h"
+#include "tabs/tabtest.h"
+
+namespace {
+
+namespace kt = kit::testing;
+
+const char* const kEntries[] = {"arotation", "brotation", "crotation", "drotation", "erotation", "frotation"};
+const char* const kTurned[] = {"aaprime", "ccprime", "ddprime", "eeprime", "ffprime"};
+constexpr const char* kEllipse = "This conic appears to be a Circle or an Ellipse since B²-4AC < 0";
+constexpr const char* kParabola = "This appears to be a Parabola since B²-4AC =0";
+constexpr const char* kHyperbola = "This appears to be a Hyberbola since B²-4AC > 0";
+
+class RotationTabTest : public TabTest<RotationTab> {
+ protected:
+  std::string text(const std::string& name) const { return main->control(name).text(); }
+  void enter(const std::array<const char*, 6>& values) {
+    for (int i = 0; i < 6; ++i) kt::replaceText(main->field(kEntries[i]), values[static_cast<std::size_t>(i)]);
+  }
+  void solve() { kt::click(main->button("PushButton1")); }
+  std::vector<std::string> turned() const {
+    std::vector<std::string> out;
+    for (const char* f : kTurned) out.push_back(text(f));
+    return out;
+  }
+};
+
+// ---------------------------------------------------------------- layout
+
+TEST_F(RotationTabTest, FortyThreeControlsInCreationOrder) {
+  const std::vector<std::string> expected{
+      "GroupBox28",    "StaticText42112",  "StaticText421121",  "StaticText4211211", "StaticText4211212",
+      "PushButton1",   "conicfind",        "PushButton7",       "PushButton53",      "GroupBox27",
+      "StaticText421", "StaticText4211",   "StaticText42111",   "StaticText421111",  "StaticText4211111",
+      "StaticText186", "StaticText42",     "StaticText41",      "frotation",         "StaticText37",
+      "erotation",     "StaticText33",     "drotation",         "StaticText29",      "crotation",
+      "StaticText25",  "brotation",        "StaticText16",      "arotation",         "StaticText40",
+      "StaticText46",  "StaticText50",     "StaticText54",      "StaticText58",      "StaticText62",
+      "angleofrotation", "StaticText188",  "StaticText59",      "ffprime",           "eeprime",
+      "ddprime",       "ccprime",          "aaprime"};
+  std::vector<std::string> names;
+  for (const auto& c : main->controls()) {
+    if (c->tabPanelIndex() != 8) continue;
+    names.push_back(c->name());
+    EXPECT_TRUE(c->shown()) << c->name();
+    EXPECT_TRUE(c->enabled()) << c->name();
+    // Only the term labels between the fields belong to the frames.
+    const bool term = c->name().rfind("StaticText42", 0) == 0 && c->name().size() > 12;
+    const bool inFrame = term || c->name() == "StaticText421";
+    EXPECT_EQ(c->parentName(), inFrame ? (c->top() < 200 ? "GroupBox27" : "GroupBox28") : "TabPanel1") << c->name();
+  }
+  EXPECT_EQ(names, expected);
+}
+
+TEST_F(RotationTabTest, StartTextsAndSizes) {
+  struct Row {
+    const char* name;
+    int left, top, width, height;
+    const char* text;
+    int size;
+  };
+  const Row rows[] = {
+      {"GroupBox27", 152, 117, 688, 96, "", 12},
+      {"GroupBox28", 152, 242, 688, 100, "", 12},
+      {"StaticText186", 176, 124, 312, 16, "Insert the conic equation in this form:", 11},
+      {"arotation", 176, 152, 35, 22, "0", 12},
+      {"StaticText421", 217, 153, 32, 20, "x² +", 16},
+      {"brotation", 260, 154, 35, 22, "0", 12},
+      {"StaticText4211", 302, 152, 32, 20, "xy +", 16},
+      {"StaticText42111", 394, 152, 32, 20, "y² +", 16},
+      {"StaticText421111", 471, 153, 32, 20, "x +", 16},
+      {"StaticText4211111", 557, 153, 32, 20, "y +", 16},
+      {"frotation", 595, 154, 35, 22, "0", 12},
+      {"StaticText42", 638, 155, 32, 20, "= 0", 14},
+      {"StaticText16", 178, 179, 33, 20, "A", 13},
+      {"StaticText41", 595, 181, 33, 20, "F", 13},
+      {"StaticText188", 164, 249, 312, 16, "The equation where the xy term is eliminated:", 11},
+      {"aaprime", 166, 281, 35, 22, "0", 12},
+      {"StaticText42112", 208, 283, 32, 20, "x² +", 16},
+      {"StaticText421121", 289, 283, 32, 20, "y² +", 16},
+      {"StaticText4211212", 368, 283, 32, 20, "x +", 16},
+      {"StaticText4211211", 449, 283, 32, 20, "y +", 16},
+      {"ffprime", 493, 283, 35, 22, "0", 12},
+      {"StaticText62", 531, 284, 32, 20, "= 0", 14},
+      {"StaticText40", 168, 309, 33, 20, "A", 16},
+      {"StaticText58", 493, 311, 33, 20, "F", 16},
+      {"StaticText59", 650, 265, 144, 16, "Angle of Rotation needed:", 11},
+      {"angleofrotation", 654, 303, 133, 19, "Aº", 16},
+      {"PushButton7", 300, 360, 103, 20, "Reset All", 12},
+      {"PushButton1", 426, 360, 111, 20, "Solve", 12},
+      {"PushButton53", 555, 360, 133, 20, "Example Problem", 12},
+      {"conicfind", 147, 444, 401, 20, "", 10},
+  };
+  for (const Row& r : rows) {
+    const kit::Control& c = main->control(r.name);
+    EXPECT_EQ(c.left(), r.left) << r.name;
+    EXPECT_EQ(c.top(), r.top) << r.name;
+    EXPECT_EQ(c.width(), r.width) << r.name;
+    EXPECT_EQ(c.height(), r.height) << r.name;
+    EXPECT_EQ(c.text(), r.text) << r.name;
+    EXPECT_EQ(c.textSize(), r.size) << r.name;
+  }
+  for (const char* f : kEntries) EXPECT_EQ(text(f), "0") << f;
+  for (const char* f : kTurned) EXPECT_EQ(text(f), "0") << f;
+  EXPECT_EQ(main->defaultButton(), &main->button("PushButton1"));
+}
+
+TEST_F(RotationTabTest, TermLabelsShowWhole) {
+  for (const char* name : {"StaticText421", "StaticText4211", "StaticText42111", "StaticText421111", "StaticText4211111",
+                           "StaticText42112", "StaticText421121", "StaticText4211212", "StaticText4211211"}) {
+    EXPECT_TRUE(main->label(name).showsWhole()) << name;
+  }
+  // "xy +" is wider than its 32 pixels at 16.
+  EXPECT_LT(main->label("StaticText4211").shownTextSize(), 16);
+}
+
+TEST_F(RotationTabTest, TabKeyRunsThroughTheEntries) {
+  main->control(kEntries[0]).setFocus();
+  for (int i = 0; i < 5; ++i) {
+    ASSERT_TRUE(main->control(kEntries[i]).hasFocus()) << kEntries[i];
+    kt::pressKey(main->control(kEntries[i]), "Tab");
+  }
+  EXPECT_TRUE(main->control(kEntries[5]).hasFocus());
+}
+
+// ---------------------------------------------------------------- Solve
+
+TEST_F(RotationTabTest, SolveTable) {
+  struct Case {
+    std::array<const char*, 6> in;
+    std::vector<std::string> out;
+    const char* angle;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {{"5", "-6", "5", "0", "0", "-8"}, {"2", "8", "0", "0", "-8"}, "45.00º", kEllipse},
+      {{"2", "3", "-2", "4", "5", "6"}, {"2.4999998", "-2.4999998", "5.3758717", "3.4785051", "6"}, "18.43º", kHyperbola},
+      {{"1", "1", "2", "0", "0", "0"}, {"2.207107", "0.7928933", "0", "0", "0"}, "67.50º", kEllipse},
+      {{"1", "2", "1", "0", "0", "0"}, {"1.9999999", "0", "0", "0", "0"}, "45.00º", kParabola},
+      {{"1", "0", "1", "0", "0", "-4"}, {"1", "1", "0", "0", "-4"}, "0.00º", kEllipse},
+      {{"1", "0", "4", "0", "0", "-4"}, {"1", "4", "0", "0", "-4"}, "0.00º", kEllipse},
+      {{"0", "0", "0", "0", "0", "0"}, {"0", "0", "0", "0", "0"}, "0.00º", kParabola},
+      {{"0.1", "0.2", "0.1", "0", "0", "0"}, {"0.19999999", "0", "0", "0", "0"}, "45.00º", kParabola},
+      {{"2", "x", "2", "", "-", "7"}, {"2", "2", "0", "0", "7"}, "0.00º", kEllipse},
+  };
+  for (const Case& c : cases) {
+    enter(c.in);
+    solve();
+    EXPECT_EQ(turned(), c.out) << c.in[0] << " " << c.in[1] << " " << c.in[2];
+    EXPECT_EQ(text("angleofrotation"), c.angle) << c.in[0] << " " << c.in[1] << " " << c.in[2];
+    EXPECT_EQ(text("conicfind"), c.kind) << c.in[0] << " " << c.in[1] << " " << c.in[2];
+  }
+  // The entries stay as typed.
+  EXPECT_EQ(text("brotation"), "x");
+}
+
+TEST_F(RotationTabTest, TheFreshTabSolvesToNoTurn) {
+  solve();
+  EXPECT_EQ(turned(), (std::vector<std::string>{"0", "0", "0", "0", "0"}));
+  EXPECT_EQ(text("angleofrotation"), "0.00º");
+  EXPECT_EQ(text("conicfind"), kParabola);
+}
+
+TEST_F(RotationTabTest, ReturnSolves) {
+  enter({"5", "-6", "5", "0", "0", "-8"});
+  kt::pressKey(main->field("frotation"), "Return");
+  EXPECT_EQ(text("aaprime"), "2");
+  EXPECT_EQ(text("angleofrotation"), "45.00º");
+  EXPECT_EQ(text("conicfind"), kEllipse);
+}
+
+TEST_F(RotationTabTest, AnUndefinedDiscriminantKeepsTheSentence) {
+  enter({"2", "3", "-2", "4", "5", "6"});
+  solve();
+  enter({"1e39", "1e39", "1e39", "0", "0", "0"});
+  solve();
+  EXPECT_EQ(text("conicfind"), kHyperbola);
+  EXPECT_EQ(text("aaprime"), "NAN");
+  EXPECT_EQ(text("angleofrotation"), "NANº");
+}
+
+TEST_F(RotationTabTest, TypingComputesNothing) {
+  kt::typeText(main->field("arotation"), "5");
+  kt::typeText(main->field("aaprime"), "9");
+  EXPECT_EQ(text("ccprime"), "0");
+  EXPECT_EQ(text("angleofrotation"), "Aº");
+  EXPECT_EQ(text("conicfind"), "");
+}
+
+TEST_F(RotationTabTest, ResetAllZeroesElevenFieldsAndEmptiesBothLabels) {
+  enter({"2", "3", "-2", "4", "5", "6"});
+  solve();
+  kt::click(main->button("PushButton7"));
+  for (const char* f : kEntries) EXPECT_EQ(text(f), "0") << f;
+  for (const char* f : kTurned) EXPECT_EQ(text(f), "0") << f;
+  EXPECT_EQ(text("angleofrotation"), "");
+  EXPECT_EQ(text("conicfind"), "");
+}
+
+// ---------------------------------------------------------------- example
+
+TEST_F(RotationTabTest, ExampleProblemOpensOneWindow) {
+  enter({"2", "3", "-2", "4", "5", "6"});
+  for (int press = 0; press < 2; ++press) {
+    main->setVisible(true);
+    kt::click(main->button("PushButton53"));
+  }
+  int live = 0;
+  for (kit::Window* w : kit::windows()) live += w->className() == "rotatedconics";
+  EXPECT_EQ(live, 1);
+  rotatedconics* w = kit::liveInstance<rotatedconics>();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->visible());
+  EXPECT_TRUE(w->floating());
+  EXPECT_FALSE(w->resizable());
+  EXPECT_EQ(w->title(), "Rotating a Conic to eliminate the Bxy term");
+  EXPECT_EQ(w->width(), 551);
+  EXPECT_EQ(w->height(), 441);
+  ASSERT_EQ(w->controls().size(), 1u);
+  const kit::Canvas& canvas = w->canvas("Canvas1");
+  EXPECT_EQ(canvas.left(), 0);
+  EXPECT_EQ(canvas.top(), 0);
+  EXPECT_EQ(canvas.width(), 557);
+  EXPECT_EQ(canvas.height(), 451);
+  ASSERT_NE(canvas.backdrop(), nullptr);
+  EXPECT_EQ(canvas.backdrop(), pictures::rotate1());
+  EXPECT_EQ(canvas.backdrop()->fileName(), "rotate.gif");
+  EXPECT_EQ(canvas.backdrop()->width(), 557);
+  EXPECT_EQ(canvas.backdrop()->height(), 451);
+  // Nothing on the tab changed.
+  EXPECT_EQ(text("aaprime"), "0");
+  EXPECT_EQ(text("brotation"), "3");
+}
+
+}  // namespace
