@@ -525,6 +525,15 @@ TEST_F(GeometryTabTest, FormulaWindowsAreOneFormAtTheirPlaces) {
     // Canvas first, the box behind the labels; no close strip.
     EXPECT_EQ(controls.front()->name(), "Canvas1");
     EXPECT_EQ(w.find("Canvas2"), nullptr);
+
+    // Every picture's white card lies exactly over the grey box: as wide,
+    // with the window's own colour beside it.
+    const kit::Picture& picture = *canvas.backdrop();
+    auto drawn = [&](int windowX) { return picture.pixel(windowX - canvas.left(), 4) & 0xFFFFFF; };
+    EXPECT_EQ(drawn(box.left()), 0xFFFFFFu);
+    EXPECT_EQ(drawn(box.left() + 177), 0xFFFFFFu);
+    if (box.left() > canvas.left()) EXPECT_NE(drawn(box.left() - 1), 0xFFFFFFu);
+    EXPECT_NE(drawn(box.left() + 178), 0xFFFFFFu);
   }
 }
 

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <set>
 
 #include "tabs/tabtest.h"
 #include "tabs/triangle/triangletab.h"
@@ -383,12 +384,20 @@ TEST_F(TriangleTabTest, PopupStoresTheKindAndShowsItsPicture) {
               {1, "1", &pictures::righttriangle},
               {2, "2", &pictures::obliquee},
               {3, "3", &pictures::notriangleselected}};
+  std::set<std::string> colours;
   for (const auto& r : rows) {
     choose(r.row);
     EXPECT_EQ(text("popfield1"), r.field);
     EXPECT_EQ(main->canvas("trianglecanvas").backdrop(), r.picture());
     EXPECT_NE(main->canvas("trianglecanvas").backdrop(), nullptr);
+    // All four lie on the tab pane itself: no white card behind one kind
+    // that the others lack. The corner shows the same colour for each.
+    ASSERT_TRUE(kt::waitUntilShown(*main, 2000));
+    colours.insert(kit::toHex(kt::pixel(*main, 531, 90)));
+    colours.insert(kit::toHex(kt::pixel(*main, 850, 455)));
   }
+  EXPECT_EQ(colours.size(), 1u) << *colours.begin();
+  EXPECT_NE(*colours.begin(), "#ffffff");
   // Choosing computes nothing and clears nothing.
   EXPECT_EQ((std::vector<std::string>{text("aside"), text("aangle"), text("area")}), before);
 }
