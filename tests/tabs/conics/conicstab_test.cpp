@@ -9,6 +9,7 @@
 #include "app/pictures.h"
 #include "tabs/conics/conicshelp.h"
 #include "tabs/conics/conicstab.h"
+#include "tabs/helpwindowcheck.h"
 #include "tabs/tabtest.h"
 
 namespace {
@@ -556,26 +557,21 @@ TEST_F(ConicsTabTest, HelpWindowsByFormOneEach) {
   struct Help {
     const Group* group;
     int row;
-    const char* className;
-    const char* title;
-    int width, height;
-    int canvasLeft, canvasTop, canvasWidth, canvasHeight;
-    kit::PictureRef (*picture)();
-    const char* file;
+    helpcheck::Expected window;
   };
   const Help helps[] = {
-      {&kEllipse, 1, "centeredellipse", "Ellipse at Origin", 356, 339, 0, 0, 386, 362, &pictures::centerellipse,
-       "centerellipse.gif"},
-      {&kEllipse, 4, "offcenteredellipse", "Ellipse with center at (h,k)", 393, 368, -2, 0, 395, 375,
-       &pictures::ellipseoff, "ellipseoff.gif"},
-      {&kParabola, 2, "originparabola", "Parabola at Origin", 390, 374, -2, 0, 394, 374, &pictures::parbolacenter,
-       "parbolacenter.gif"},
-      {&kParabola, 5, "parabolaoffcentered", "Parabola centered at (h,k)", 389, 367, -2, 0, 397, 377,
-       &pictures::parabolaoff, "parabolaoff.gif"},
-      {&kHyperbola, 2, "hyperbolacenter", "Hyperbola at Origin", 390, 373, -1, 0, 412, 398,
-       &pictures::hyperbolacenter1, "hyperbolacenter.gif"},
-      {&kHyperbola, 5, "hyperbolaoff", "Hyperbola off-centered at (h,k)", 394, 373, 0, 0, 411, 373,
-       &pictures::hyperbolasoff, "hyperbolasoff.gif"},
+      {&kEllipse, 1, {"centeredellipse", "Ellipse at Origin", 356, 339, 0, 0, 386, 362, &pictures::centerellipse,
+                      "centerellipse.gif"}},
+      {&kEllipse, 4, {"offcenteredellipse", "Ellipse with center at (h,k)", 393, 368, -2, 0, 395, 375,
+                      &pictures::ellipseoff, "ellipseoff.gif"}},
+      {&kParabola, 2, {"originparabola", "Parabola at Origin", 390, 374, -2, 0, 394, 374, &pictures::parbolacenter,
+                       "parbolacenter.gif"}},
+      {&kParabola, 5, {"parabolaoffcentered", "Parabola centered at (h,k)", 389, 367, -2, 0, 397, 377,
+                       &pictures::parabolaoff, "parabolaoff.gif"}},
+      {&kHyperbola, 2, {"hyperbolacenter", "Hyperbola at Origin", 390, 373, -1, 0, 412, 398,
+                        &pictures::hyperbolacenter1, "hyperbolacenter.gif"}},
+      {&kHyperbola, 5, {"hyperbolaoff", "Hyperbola off-centered at (h,k)", 394, 373, 0, 0, 411, 373,
+                        &pictures::hyperbolasoff, "hyperbolasoff.gif"}},
   };
   for (const Help& h : helps) {
     choose(*h.group, h.row);
@@ -583,31 +579,8 @@ TEST_F(ConicsTabTest, HelpWindowsByFormOneEach) {
     // The other form of the same kind shows the same window.
     choose(*h.group, h.row == 1 || h.row == 2 ? 3 - h.row : 9 - h.row);
     click(h.group->help);
-    int live = 0;
-    for (kit::Window* w : kit::windows()) live += w->className() == h.className;
-    EXPECT_EQ(live, 1) << h.className;
-    kit::Window* w = kit::findWindow(h.className);
-    ASSERT_NE(w, nullptr) << h.className;
-    EXPECT_TRUE(w->visible()) << h.className;
-    EXPECT_TRUE(w->floating()) << h.className;
-    EXPECT_TRUE(w->hasCloseBox()) << h.className;
-    EXPECT_FALSE(w->hasMinimizeBox()) << h.className;
-    EXPECT_FALSE(w->resizable()) << h.className;
-    EXPECT_EQ(w->title(), h.title);
-    EXPECT_EQ(w->width(), h.width) << h.className;
-    EXPECT_EQ(w->height(), h.height) << h.className;
-    ASSERT_EQ(w->controls().size(), 1u) << h.className;
-    const kit::Canvas& canvas = w->canvas("Canvas1");
-    EXPECT_EQ(canvas.left(), h.canvasLeft) << h.className;
-    EXPECT_EQ(canvas.top(), h.canvasTop) << h.className;
-    EXPECT_EQ(canvas.width(), h.canvasWidth) << h.className;
-    EXPECT_EQ(canvas.height(), h.canvasHeight) << h.className;
-    ASSERT_NE(canvas.backdrop(), nullptr) << h.className;
-    EXPECT_EQ(canvas.backdrop(), h.picture());
-    EXPECT_EQ(canvas.backdrop()->fileName(), h.file);
-    // Each picture is drawn at its canvas's size, not scaled.
-    EXPECT_EQ(canvas.backdrop()->width(), h.canvasWidth) << h.file;
-    EXPECT_EQ(canvas.backdrop()->height(), h.canvasHeight) << h.file;
+    helpcheck::expectOneWindow(h.window);
+    EXPECT_EQ(kit::findWindow(h.window.className)->controls().size(), 1u) << h.window.className;
   }
   EXPECT_EQ(liveHelpWindows(), 6);
   EXPECT_TRUE(services().messages.empty());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tabs/laws/lawstab.h"
+#include "tabs/helpwindowcheck.h"
 #include "tabs/tabtest.h"
 #include "app/pictures.h"
 #include "tabs/laws/lawshelp.h"
@@ -354,55 +355,20 @@ TEST_F(LawsTabTest, TabKeyFollowsTheFocusOrderOfTheLawOfCosines) {
 // ---------------------------------------------------------------- help windows
 
 TEST_F(LawsTabTest, HelpWindowsOneEachHoweverOftenPressed) {
-  struct Help {
-    const char* button;
-    const char* className;
-    const char* title;
-    int width, height;
-    int canvasLeft, canvasTop, canvasWidth, canvasHeight;
-    kit::PictureRef (*picture)();
-    const char* file;
-  };
-  const Help helps[] = {
-      {"PushButton28", "lawofcosiness", "Law of Cosines", 304, 363, -1, 0, 312, 402, &pictures::lawofcosines,
-       "lawofcosines.gif"},
-      {"PushButton30", "lawofsiness", "Law of Sines", 305, 366, -2, -1, 581, 508, &pictures::lawofsines,
-       "lawofsines.gif"},
+  const std::pair<const char*, helpcheck::Expected> helps[] = {
+      {"PushButton28", {"lawofcosiness", "Law of Cosines", 304, 363, -1, 0, 312, 402, &pictures::lawofcosines,
+                        "lawofcosines.gif"}},
+      {"PushButton30", {"lawofsiness", "Law of Sines", 305, 366, -2, -1, 581, 508, &pictures::lawofsines,
+                        "lawofsines.gif"}},
       // The sine window takes its canvas's size when it opens.
-      {"PushButton31", "soh", "Sine", 184, 150, 0, 0, 184, 150, &pictures::soh1, "soh.gif"},
-      {"PushButton32", "cah", "Cosine", 179, 148, 0, 0, 188, 158, &pictures::cah1, "cah.gif"},
-      {"PushButton33", "toa", "Tangent", 177, 144, 0, 0, 188, 158, &pictures::toa1, "toa.gif"},
+      {"PushButton31", {"soh", "Sine", 184, 150, 0, 0, 184, 150, &pictures::soh1, "soh.gif"}},
+      {"PushButton32", {"cah", "Cosine", 179, 148, 0, 0, 188, 158, &pictures::cah1, "cah.gif"}},
+      {"PushButton33", {"toa", "Tangent", 177, 144, 0, 0, 188, 158, &pictures::toa1, "toa.gif"}},
   };
-  for (const Help& h : helps) {
-    for (int press = 0; press < 3; ++press) {
-      main->setVisible(true);
-      kt::click(main->button(h.button));
-    }
-    int live = 0;
-    for (kit::Window* w : kit::windows()) live += w->className() == h.className;
-    EXPECT_EQ(live, 1) << h.className;
-    kit::Window* w = kit::findWindow(h.className);
-    ASSERT_NE(w, nullptr) << h.className;
-    EXPECT_TRUE(w->visible()) << h.className;
-    EXPECT_TRUE(w->floating()) << h.className;
-    EXPECT_TRUE(w->hasCloseBox()) << h.className;
-    EXPECT_FALSE(w->hasMinimizeBox()) << h.className;
-    EXPECT_FALSE(w->resizable()) << h.className;
-    EXPECT_EQ(w->title(), h.title);
-    EXPECT_EQ(w->width(), h.width) << h.className;
-    EXPECT_EQ(w->height(), h.height) << h.className;
-    ASSERT_EQ(w->controls().size(), 1u) << h.className;
-    const kit::Canvas& canvas = w->canvas("Canvas1");
-    EXPECT_EQ(canvas.left(), h.canvasLeft) << h.className;
-    EXPECT_EQ(canvas.top(), h.canvasTop) << h.className;
-    EXPECT_EQ(canvas.width(), h.canvasWidth) << h.className;
-    EXPECT_EQ(canvas.height(), h.canvasHeight) << h.className;
-    ASSERT_NE(canvas.backdrop(), nullptr) << h.className;
-    EXPECT_EQ(canvas.backdrop(), h.picture());
-    EXPECT_EQ(canvas.backdrop()->fileName(), h.file);
-    // The picture is drawn at the canvas's size.
-    EXPECT_EQ(canvas.backdrop()->width(), h.canvasWidth) << h.file;
-    EXPECT_EQ(canvas.backdrop()->height(), h.canvasHeight) << h.file;
+  for (const auto& [button, expected] : helps) {
+    helpcheck::press(*main, button);
+    helpcheck::expectOneWindow(expected);
+    EXPECT_EQ(kit::findWindow(expected.className)->controls().size(), 1u) << expected.className;
   }
 }
 
