@@ -390,3 +390,23 @@ TEST_F(Shell, MenuShortcutsWinOverAFieldsOwnKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+// At the end of the program every window still alive goes, the tool and
+// help windows before the main window, the closed ones that wait to be
+// deleted too.
+TEST_F(Shell, WindowsStillOpenAtTheEndAreDestroyed) {
+  kit::chooseMenuItem("AppleAbout");
+  main->setVisible(true);
+  kit::chooseMenuItem("FeaturesUnitConverter");
+  main->setVisible(true);
+  kit::chooseMenuItem("FeaturesQuickCalc");
+  kit::liveInstance<quickcalc>()->close();  // deleted later, by the event loop
+  ASSERT_GE(kit::windows().size(), 3u);
+  kit::destroyAllWindows();
+  EXPECT_TRUE(kit::windows().empty());
+  EXPECT_EQ(kit::mainWindow(), nullptr);
+}
+
+}  // namespace
