@@ -15,6 +15,11 @@
 //   and its container shows.
 // - A push button takes the keyboard focus by Tab only: clicking it leaves
 //   the focus where it was.
+//
+// A control holds all its state itself. Its platform widget is made when it
+// is first needed: when its tab is first shown, or when anything asks for
+// the widget; until then nothing of a tab that nobody looks at is drawn or
+// laid out, and no picture it would show is read.
 #pragma once
 
 #include <functional>
@@ -25,6 +30,7 @@
 
 #include "kit/layout.h"
 #include "kit/picture.h"
+#include "kit/table.h"
 #include "kit/types.h"
 
 class QWidget;
@@ -60,7 +66,7 @@ class Control {
   Window& window() const { return window_; }
 
   // The control's own Visible flag.
-  bool visible() const { return visible_; }
+  bool visible() const { ready(); return visible_; }
   void setVisible(bool on);
   // Whether it shows: its own flag, its tab and its containers allow it.
   bool shown() const;
@@ -68,29 +74,29 @@ class Control {
   bool enabled() const;
   void setEnabled(bool on);
 
-  int left() const { return left_; }
-  int top() const { return top_; }
-  int width() const { return width_; }
-  int height() const { return height_; }
+  int left() const { ready(); return left_; }
+  int top() const { ready(); return top_; }
+  int width() const { ready(); return width_; }
+  int height() const { ready(); return height_; }
   void setLeft(int v);
   void setTop(int v);
   void setWidth(int v);
   void setHeight(int v);
 
-  int tabPanelIndex() const { return tabPanelIndex_; }
-  int tabIndex() const { return tabIndex_; }
-  const std::string& parentName() const { return parentName_; }
-  const std::string& helpTag() const { return helpTag_; }
+  int tabPanelIndex() const { return pending_ ? pendingTab() : tabPanelIndex_; }
+  int tabIndex() const { ready(); return tabIndex_; }
+  const std::string& parentName() const { ready(); return parentName_; }
+  const std::string& helpTag() const { ready(); return helpTag_; }
 
   void setFocus();
   bool hasFocus() const;
 
   // Text style of the kinds with text (nothing for the others).
-  bool bold() const { return bold_; }
+  bool bold() const { ready(); return bold_; }
   void setBold(bool on);
-  Colour textColor() const { return textColor_; }
+  Colour textColor() const { ready(); return textColor_; }
   void setTextColor(Colour c);
-  int textSize() const { return textSize_; }
+  int textSize() const { ready(); return textSize_; }
 
   // A label's or field's text; a button's, check box's, radio button's or
   // group box's caption; a popup's or list's selected row; a tab control's
@@ -106,8 +112,10 @@ class Control {
   std::function<bool(const std::string& key)> onKeyDown;
   std::function<bool(Graphics& g, int row, int column)> onCellBackgroundPaint;
 
-  // The widget (only the framework layer looks inside).
-  QWidget* widget() const { return widget_; }
+  // The widget (only the framework layer looks inside); made, with the
+  // widgets of the rest of its tab, when first asked for.
+  QWidget* widget() const;
+  bool realised() const { return widget_ != nullptr; }
   // Framework use: set the text size before the layout list is applied.
   void setTextSize(int pixels);
 
@@ -115,17 +123,44 @@ class Control {
   void raise(Event event);
 
  protected:
-  Control(Window& window, Kind kind, std::string name, QWidget* widget);
+  Control(Window& window, Kind kind, std::string name);
+  // Makes the widget under the parent and gives it the control's state.
+  void realise(QWidget* parent);
+  // The kind's widget, with its signals connected to the control.
+  virtual QWidget* makeWidget(QWidget* parent) = 0;
+  // Gives a new widget everything the control holds.
+  virtual void syncWidget();
   virtual void applyFont();
   void place();
+  void applyTextColour();
+
+  // A control on a tab that is not shown at start waits with its table row
+  // until it is first used: then its layout list is made and applied, as it
+  // would have been when it was created. Its name and kind are known from
+  // the start.
+  struct PendingRow;
+  void ready() const {
+    if (pending_) configure();
+  }
+  void configure() const;
+  // The creation steps after the control is added: text size, backdrop,
+  // the layout list applied. defer keeps the row for the first use instead.
+  void configureFrom(const ControlRow& row);
+  void defer(const ControlRow& row);
+  int pendingTab() const;
+  int tabOf() const { return tabPanelIndex(); }
+  const std::string& parentOf() const;
+  int tabIndexOf() const;
 
   Window& window_;
   Kind kind_;
   std::string name_;
-  QWidget* widget_;
-  detail::Bridge* bridge_ = nullptr;
+  mutable QWidget* widget_ = nullptr;
+  mutable std::unique_ptr<PendingRow> pending_;
+  bool configuring_ = false;
 
   bool visible_ = true;
+  bool enabled_ = true;
   int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
   int tabPanelIndex_ = 0, tabIndex_ = 0;
   std::string parentName_;
@@ -152,25 +187,29 @@ class TabPanel : public Control {
 
  private:
   using Control::Control;
+  QWidget* makeWidget(QWidget* parent) override;
   friend class Window;
 };
 
 class GroupBox : public Control {
  public:
-  std::string caption() const;
+  std::string caption() const { ready(); return caption_; }
   void setCaption(const std::string& text);
   std::string text() const override { return caption(); }
   void apply(const LayoutEntry& entry) override;
 
  private:
   using Control::Control;
+  QWidget* makeWidget(QWidget* parent) override;
+  void syncWidget() override;
+  std::string caption_;
   friend class Window;
 };
 
 class Label : public Control {
  public:
   // The text as set: carriage returns (character 13) show as line breaks.
-  std::string text() const override { return text_; }
+  std::string text() const override { ready(); return text_; }
   void setText(const std::string& text);
   void apply(const LayoutEntry& entry) override;
 
@@ -179,24 +218,27 @@ class Label : public Control {
   // text that does not is drawn smaller, one pixel at a time, down to
   // kSmallestFittedSize, for as long as it is shown.
   static constexpr int kSmallestFittedSize = 6;
-  bool fitsText() const { return fit_; }
+  bool fitsText() const { ready(); return fit_; }
   void setFitsText(bool on);
   // The pixel size the text is drawn at (the text size unless fitted
   // smaller; 0 for the platform's default).
-  int shownTextSize() const { return shownSize_; }
+  int shownTextSize() const;
   // Whether every line of the text fits the label's width on one line, and
   // all of them its height, in the font it is drawn with.
   bool showsWhole() const;
 
  private:
   using Control::Control;
+  QWidget* makeWidget(QWidget* parent) override;
+  void syncWidget() override;
   void align();
   void applyFont() override;
   std::string text_;
   int textAlign_ = 0;
   bool multiline_ = false;
+  bool selectable_ = false;
   bool fit_ = false;
-  int shownSize_ = 0;
+  mutable int shownSize_ = -1;  // -1: not worked out yet
   friend class Window;
 };
 
@@ -211,9 +253,9 @@ class TextField : public Control {
   int selStart() const;
   // Moves the insertion point (clamped to the text) and drops any selection.
   void setSelStart(int position);
-  Colour backColor() const { return backColor_; }
+  Colour backColor() const { ready(); return backColor_; }
   void setBackColor(Colour c);
-  bool readOnly() const;
+  bool readOnly() const { ready(); return readOnly_; }
   void setReadOnly(bool on);
   void apply(const LayoutEntry& entry) override;
 
@@ -222,47 +264,62 @@ class TextField : public Control {
 
  private:
   using Control::Control;
+  QWidget* makeWidget(QWidget* parent) override;
+  void syncWidget() override;
   std::string lastText_;
   int limit_ = 0;  // characters, 0 for none
   Colour backColor_ = kWhite;
+  int alignment_ = 0;
+  bool readOnly_ = false, password_ = false, border_ = true;
+  bool cursorAtStart_ = false;
+  std::string cueText_;
   friend class Window;
 };
 
 // PushButton and BevelButton.
 class PushButton : public Control {
  public:
-  std::string caption() const;
+  std::string caption() const { ready(); return caption_; }
   void setCaption(const std::string& text);
   std::string text() const override { return caption(); }
-  bool isDefault() const { return isDefault_; }
+  bool isDefault() const { ready(); return isDefault_; }
   void push();  // as a click
   void apply(const LayoutEntry& entry) override;
 
  private:
   using Control::Control;
+  QWidget* makeWidget(QWidget* parent) override;
+  void syncWidget() override;
+  std::string caption_;
   Colour backColor_ = kBlack;
   bool hasBackColor_ = false;
+  bool acceptFocus_ = true;
+  int style_ = 0;
   friend class Window;
 };
 
 class RadioButton : public Control {
  public:
-  std::string caption() const;
+  std::string caption() const { ready(); return caption_; }
   void setCaption(const std::string& text);
   std::string text() const override { return caption(); }
-  bool value() const;
+  bool value() const { ready(); return value_; }
   // Raises nothing.
   void setValue(bool on);
   void apply(const LayoutEntry& entry) override;
 
  private:
   using Control::Control;
+  QWidget* makeWidget(QWidget* parent) override;
+  void syncWidget() override;
+  std::string caption_;
+  bool value_ = false;
   friend class Window;
 };
 
 class CheckBox : public Control {
  public:
-  std::string caption() const;
+  std::string caption() const { ready(); return caption_; }
   void setCaption(const std::string& text);
   std::string text() const override { return caption(); }
   bool value() const;
@@ -275,6 +332,9 @@ class CheckBox : public Control {
 
  private:
   using Control::Control;
+  QWidget* makeWidget(QWidget* parent) override;
+  void syncWidget() override;
+  std::string caption_;
   bool value_ = false;
   friend class Window;
 };
@@ -284,11 +344,11 @@ class RowList : public Control {
  public:
   void addRow(const std::string& text);
   void deleteAllRows();
-  int rowCount() const;
+  int rowCount() const { ready(); return static_cast<int>(rows_.size()); }
   std::string row(int index) const;  // a popup's row, a list's cell of column 0
   std::string cell(int row, int column) const { return column == 0 ? this->row(row) : std::string(); }
   // The selected row, -1 for none.
-  int listIndex() const { return listIndex_; }
+  int listIndex() const { ready(); return listIndex_; }
   // Raises Change when the selection changes.
   void setListIndex(int index);
   std::string text() const override;
@@ -296,17 +356,22 @@ class RowList : public Control {
 
   // Listbox only: the heading of column 0.
   void setHeading(int column, const std::string& text);
-  std::string heading() const { return heading_; }
+  std::string heading() const { ready(); return heading_; }
 
   // Framework use: the user selected a row.
   void userSelected(int index);
 
  private:
   using Control::Control;
+  QWidget* makeWidget(QWidget* parent) override;
+  void syncWidget() override;
   void applyFont() override;
+  void showSelection();
+  std::vector<std::string> rows_;
   int listIndex_ = -1;
   int initialIndex_ = 0;
   std::string heading_;
+  bool hasHeading_ = true, verticalScroll_ = false, horizontalScroll_ = false, border_ = true;
   friend class Window;
 };
 using PopupMenu = RowList;
@@ -314,27 +379,34 @@ using Listbox = RowList;
 
 class Canvas : public Control {
  public:
-  PictureRef backdrop() const { return backdrop_; }
+  // The picture it shows. One given as a request (the control tables give
+  // their canvases' pictures so) is read when first needed: when the canvas
+  // is first drawn or asked for it.
+  PictureRef backdrop() const;
   void setBackdrop(PictureRef picture);
+  void setBackdropRequest(PictureRef (*request)());
   std::string text() const override;
 
  private:
   using Control::Control;
-  PictureRef backdrop_;
+  QWidget* makeWidget(QWidget* parent) override;
+  mutable PictureRef backdrop_;
+  mutable PictureRef (*request_)() = nullptr;
   friend class Window;
 };
 
 class Rectangle : public Control {
  public:
-  Colour fillColor() const { return fill_; }
+  Colour fillColor() const { ready(); return fill_; }
   void setFillColor(Colour c);
-  int borderWidth() const { return borderWidth_; }
-  Colour topLeftColor() const { return topLeft_; }
-  Colour bottomRightColor() const { return bottomRight_; }
+  int borderWidth() const { ready(); return borderWidth_; }
+  Colour topLeftColor() const { ready(); return topLeft_; }
+  Colour bottomRightColor() const { ready(); return bottomRight_; }
   void apply(const LayoutEntry& entry) override;
 
  private:
   using Control::Control;
+  QWidget* makeWidget(QWidget* parent) override;
   Colour fill_ = kWhite, topLeft_ = kBlack, bottomRight_ = kBlack;
   int borderWidth_ = 1;
   friend class Window;
@@ -343,16 +415,17 @@ class Rectangle : public Control {
 
 class Line : public Control {
  public:
-  int x1() const { return x1_; }
-  int y1() const { return y1_; }
-  int x2() const { return x2_; }
-  int y2() const { return y2_; }
-  Colour lineColor() const { return colour_; }
-  int borderWidth() const { return borderWidth_; }
+  int x1() const { ready(); return x1_; }
+  int y1() const { ready(); return y1_; }
+  int x2() const { ready(); return x2_; }
+  int y2() const { ready(); return y2_; }
+  Colour lineColor() const { ready(); return colour_; }
+  int borderWidth() const { ready(); return borderWidth_; }
   void apply(const LayoutEntry& entry) override;
 
  private:
   using Control::Control;
+  QWidget* makeWidget(QWidget* parent) override;
   void placeLine();
   int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0, borderWidth_ = 1;
   Colour colour_ = kBlack;
@@ -363,6 +436,7 @@ class Line : public Control {
 class Separator : public Control {
  private:
   using Control::Control;
+  QWidget* makeWidget(QWidget* parent) override;
   friend class Window;
 };
 
@@ -373,6 +447,7 @@ class UpDownArrows : public Control {
 
  private:
   using Control::Control;
+  QWidget* makeWidget(QWidget* parent) override;
   friend class Window;
 };
 
@@ -387,6 +462,9 @@ class Graphics {
   virtual void fillRect(int x, int y, int width, int height) = 0;
   virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
 };
+
+// Whether a kind carries a text (and takes a text size).
+bool kindHasText(Kind kind);
 
 // Whether a control of the kind is an object of class T.
 template <class T>

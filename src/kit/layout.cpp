@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 
 namespace kit {
 
@@ -9,33 +10,60 @@ namespace {
 
 using Names = std::vector<std::string_view>;
 
-const std::map<std::string_view, ValueType, std::less<>>& vocabulary() {
-  static const std::map<std::string_view, ValueType, std::less<>> types = [] {
-    std::map<std::string_view, ValueType, std::less<>> t;
-    for (auto n : {"Index", "Left", "Top", "Width", "Height", "TabPanelIndex", "TabIndex", "TextAlign", "Alignment",
-                   "LimitText", "ButtonStyle", "CaptionAlign", "CaptionPlacement", "CaptionDelta", "IconAlign",
-                   "IconDX", "IconDY", "Bevel", "HasMenu", "MenuValue", "ButtonType", "ListIndex", "ColumnCount",
-                   "HeadingIndex", "GridLinesHorizontal", "GridLinesVertical", "DefaultRowHeight", "_ScrollWidth",
-                   "_ScrollOffset", "SelectionType", "BorderWidth", "X1", "X2", "Y1", "Y2", "State", "Placement",
-                   "MinWidth", "MinHeight", "MaxWidth", "MaxHeight", "Frame", "MacProcID"})
-      t[n] = ValueType::Int32;
-    for (auto n : {"LockLeft", "LockTop", "LockRight", "LockBottom", "TabStop", "Visible", "Enabled",
-                   "AutoDeactivate", "Bold", "Italic", "Underline", "Multiline", "Selectable", "Transparent",
-                   "Border", "ReadOnly", "Password", "AcceptTabs", "AutomaticallyCheckSpelling", "UseFocusRing",
-                   "Default", "Cancel", "Value", "HasBackColor", "AcceptFocus", "SmallTabs", "HasHeading",
-                   "ScrollbarHorizontal", "ScrollBarVertical", "Hierarchical", "EnableDrag", "EnableDragReorder",
-                   "RequiresSelection", "ColumnsResizable", "AutoHideScrollbars", "DoubleBuffer", "EraseBackground",
-                   "Composite", "FullScreen", "MenuBarVisible", "CloseButton", "Resizeable", "LiveResize",
-                   "MaximizeButton", "MinimizeButton"})
-      t[n] = ValueType::Boolean;
-    for (auto n : {"TextColor", "BackColor", "FillColor", "TopLeftColor", "BottomRightColor", "LineColor"})
-      t[n] = ValueType::Colour;
-    for (auto n : {"Name", "InitialParent", "HelpTag", "TextFont", "Caption", "DataSource", "DataField", "Text",
-                   "Format", "Mask", "CueText", "InitialValue", "ColumnWidths", "TabDefinition", "Title"})
-      t[n] = ValueType::String;
-    return t;
+// The vocabulary: every entry name with its type.
+struct Word {
+  std::string_view name;
+  ValueType type;
+};
+constexpr Word kVocabulary[] = {
+#define INT(n) {n, ValueType::Int32},
+#define BOOL(n) {n, ValueType::Boolean},
+#define COLOUR(n) {n, ValueType::Colour},
+#define STRING(n) {n, ValueType::String},
+    INT("Index") INT("Left") INT("Top") INT("Width") INT("Height") INT("TabPanelIndex") INT("TabIndex")
+    INT("TextAlign") INT("Alignment") INT("LimitText") INT("ButtonStyle") INT("CaptionAlign")
+    INT("CaptionPlacement") INT("CaptionDelta") INT("IconAlign") INT("IconDX") INT("IconDY") INT("Bevel")
+    INT("HasMenu") INT("MenuValue") INT("ButtonType") INT("ListIndex") INT("ColumnCount") INT("HeadingIndex")
+    INT("GridLinesHorizontal") INT("GridLinesVertical") INT("DefaultRowHeight") INT("_ScrollWidth")
+    INT("_ScrollOffset") INT("SelectionType") INT("BorderWidth") INT("X1") INT("X2") INT("Y1") INT("Y2")
+    INT("State") INT("Placement") INT("MinWidth") INT("MinHeight") INT("MaxWidth") INT("MaxHeight") INT("Frame")
+    INT("MacProcID")
+    BOOL("LockLeft") BOOL("LockTop") BOOL("LockRight") BOOL("LockBottom") BOOL("TabStop") BOOL("Visible")
+    BOOL("Enabled") BOOL("AutoDeactivate") BOOL("Bold") BOOL("Italic") BOOL("Underline") BOOL("Multiline")
+    BOOL("Selectable") BOOL("Transparent") BOOL("Border") BOOL("ReadOnly") BOOL("Password") BOOL("AcceptTabs")
+    BOOL("AutomaticallyCheckSpelling") BOOL("UseFocusRing") BOOL("Default") BOOL("Cancel") BOOL("Value")
+    BOOL("HasBackColor") BOOL("AcceptFocus") BOOL("SmallTabs") BOOL("HasHeading") BOOL("ScrollbarHorizontal")
+    BOOL("ScrollBarVertical") BOOL("Hierarchical") BOOL("EnableDrag") BOOL("EnableDragReorder")
+    BOOL("RequiresSelection") BOOL("ColumnsResizable") BOOL("AutoHideScrollbars") BOOL("DoubleBuffer")
+    BOOL("EraseBackground") BOOL("Composite") BOOL("FullScreen") BOOL("MenuBarVisible") BOOL("CloseButton")
+    BOOL("Resizeable") BOOL("LiveResize") BOOL("MaximizeButton") BOOL("MinimizeButton")
+    COLOUR("TextColor") COLOUR("BackColor") COLOUR("FillColor") COLOUR("TopLeftColor") COLOUR("BottomRightColor")
+    COLOUR("LineColor")
+    STRING("Name") STRING("InitialParent") STRING("HelpTag") STRING("TextFont") STRING("Caption")
+    STRING("DataSource") STRING("DataField") STRING("Text") STRING("Format") STRING("Mask") STRING("CueText")
+    STRING("InitialValue") STRING("ColumnWidths") STRING("TabDefinition") STRING("Title")
+#undef INT
+#undef BOOL
+#undef COLOUR
+#undef STRING
+};
+
+constexpr bool keysDiffer() {
+  for (size_t i = 0; i < std::size(kVocabulary); ++i)
+    for (size_t j = i + 1; j < std::size(kVocabulary); ++j)
+      if (entryKey(kVocabulary[i].name) == entryKey(kVocabulary[j].name)) return false;
+  return true;
+}
+static_assert(keysDiffer(), "two entry names share a key: entryKey cannot tell them apart");
+
+// The vocabulary by key, for a look-up without strings compared in turn.
+const std::unordered_map<std::uint32_t, Word>& vocabulary() {
+  static const std::unordered_map<std::uint32_t, Word> byKey = [] {
+    std::unordered_map<std::uint32_t, Word> m;
+    for (const Word& w : kVocabulary) m.emplace(entryKey(w.name), w);
+    return m;
   }();
-  return types;
+  return byKey;
 }
 
 void putInt32(std::string& out, std::uint32_t v) {
@@ -60,9 +88,9 @@ bool validName(std::string_view name) {
 
 std::optional<ValueType> propertyType(std::string_view name, std::optional<Kind> kind) {
   if (name == "Value" && kind == Kind::TabPanel) return ValueType::Int32;
-  auto it = vocabulary().find(name);
-  if (it == vocabulary().end()) return std::nullopt;
-  return it->second;
+  auto it = vocabulary().find(entryKey(name));
+  if (it == vocabulary().end() || it->second.name != name) return std::nullopt;
+  return it->second.type;
 }
 
 std::string encodeLayout(const std::vector<LayoutEntry>& entries) {
@@ -93,6 +121,7 @@ std::string encodeLayout(const std::vector<LayoutEntry>& entries) {
 
 std::vector<LayoutEntry> decodeLayout(std::string_view bytes, std::optional<Kind> kind) {
   std::vector<LayoutEntry> entries;
+  entries.reserve(48);
   size_t at = 0;
   while (at < bytes.size()) {
     const size_t space = bytes.find(' ', at);

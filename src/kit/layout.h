@@ -41,6 +41,15 @@ class LayoutError : public std::runtime_error {
 // "Value" is an Int32 in a tab control's list and a Boolean elsewhere.
 std::optional<ValueType> propertyType(std::string_view name, std::optional<Kind> kind);
 
+// A number for an entry name, the same at compile time and at run time, so
+// that an entry is dispatched by a switch on it. The vocabulary's names all
+// have different numbers (checked when the kit is compiled).
+constexpr std::uint32_t entryKey(std::string_view name) {
+  std::uint32_t h = 2166136261u;
+  for (char c : name) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
+  return h;
+}
+
 std::string encodeLayout(const std::vector<LayoutEntry>& entries);
 
 // Throws LayoutError on a list that does not follow the format.

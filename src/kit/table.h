@@ -45,6 +45,11 @@ struct ControlRow {
   PictureRef (*backdrop)() = nullptr;  // a canvas's picture
 };
 
+// Throws LayoutError for a row that cannot mean anything: an option outside
+// the vocabulary or one its kind cannot use, a text or text size on a kind
+// without text, a backdrop on anything but a canvas.
+void checkRow(const ControlRow& row);
+
 // Whether a row's options hold a flag.
 bool hasFlag(const ControlRow& row, std::string_view flag);
 

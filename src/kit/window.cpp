@@ -48,7 +48,9 @@ void forget(Window* w) {
   if (r.main == w) r.main = nullptr;
 }
 
-bool hasText(Kind k) {
+}  // namespace
+
+bool kindHasText(Kind k) {
   switch (k) {
     case Kind::Canvas:
     case Kind::Rectangle:
@@ -60,8 +62,6 @@ bool hasText(Kind k) {
       return true;
   }
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------- Frame and Bridge
 
@@ -239,9 +239,8 @@ bool Window::handleKey(const std::string& key, bool isReturn) {
 }
 
 Control* Window::find(std::string_view name) const {
-  for (const auto& c : controls_)
-    if (c->name() == name) return c.get();
-  return nullptr;
+  auto it = byName_.find(name);
+  return it == byName_.end() ? nullptr : it->second;
 }
 
 Control& Window::control(std::string_view name) const {
@@ -277,15 +276,16 @@ PushButton* Window::defaultButton() const {
   for (const auto& c : controls_) {
     if (c->kind() != Kind::PushButton) continue;
     auto* b = static_cast<PushButton*>(c.get());
-    if (b->isDefault() && b->shown() && b->enabled()) return b;
+    if (b->shown() && b->isDefault() && b->enabled()) return b;
   }
   return nullptr;
 }
 
 bool Window::shownInWindow(const Control& c) const {
-  if (!c.visible_) return false;
-  if (c.tabPanelIndex_ > 0 && tabPanel_ && &c != tabPanel_ && tabPanel_->value() != c.tabPanelIndex_ - 1)
-    return false;
+  // The tab first: a control on a tab not shown needs nothing more.
+  const int tab = c.tabOf();
+  if (tab > 0 && tabPanel_ && &c != tabPanel_ && tabPanel_->value() != tab - 1) return false;
+  if (!c.visible()) return false;
   if (c.parentName_.empty() || c.parentName_ == c.name_) return true;
   const Control* parent = find(c.parentName_);
   return parent ? shownInWindow(*parent) : true;
@@ -294,150 +294,105 @@ bool Window::shownInWindow(const Control& c) const {
 void Window::refreshShown() {
   if (!built_) return;
   for (const auto& c : controls_) {
+    if (!c->widget_) continue;  // on a tab not shown yet
     const bool show = shownInWindow(*c);
     if (c->widget_->isHidden() == show) c->widget_->setVisible(show);
+  }
+}
+
+void Window::realise(Control& control) {
+  if (control.widget_) return;
+  realiseTab(control.tabPanelIndex(), true);
+  refreshShown();
+}
+
+void Window::realiseTab(int tab, bool evenBeforeBuilt) {
+  if (!built_ && !evenBeforeBuilt) return;
+  std::vector<Control*> made;
+  for (const auto& c : controls_)
+    if (c->tabOf() == tab && !c->widget_) {
+      c->realise(content_);
+      made.push_back(c.get());
+    }
+  if (built_) realisedTabs_.insert(tab);
+  if (made.empty()) return;
+  // Creation order is stacking order; group boxes and rectangles never
+  // cover a control, so they go below the rest, and the tab control lowest.
+  for (Control* c : made) c->widget_->raise();
+  for (auto it = made.rbegin(); it != made.rend(); ++it)
+    if ((*it)->kind() == Kind::GroupBox || (*it)->kind() == Kind::Rectangle) (*it)->widget_->lower();
+  if (tabPanel_) tabPanel_->widget_->lower();
+  applyTabOrder();
+}
+
+void Window::applyTabOrder() {
+  QWidget* previous = nullptr;
+  for (Control* c : focusOrder_) {
+    if (!c->widget_ || !(c->widget_->focusPolicy() & Qt::TabFocus)) continue;
+    if (previous) QWidget::setTabOrder(previous, c->widget_);
+    previous = c->widget_;
   }
 }
 
 Control& Window::add(std::unique_ptr<Control> control) {
   if (find(control->name())) throw std::invalid_argument("two controls named " + control->name());
   controls_.push_back(std::move(control));
+  byName_.emplace(std::string_view(controls_.back()->name()), controls_.back().get());
   return *controls_.back();
 }
 
+// A control of the kind, without its widget yet.
+std::unique_ptr<Control> Window::makeControl(Window& w, Kind kind, const std::string& name) {
+  switch (kind) {
+    case Kind::TabPanel: return std::unique_ptr<Control>(new TabPanel(w, kind, name));
+    case Kind::GroupBox: return std::unique_ptr<Control>(new GroupBox(w, kind, name));
+    case Kind::Label: return std::unique_ptr<Control>(new Label(w, kind, name));
+    case Kind::TextField:
+    case Kind::TextClass: return std::unique_ptr<Control>(new TextField(w, kind, name));
+    case Kind::PushButton:
+    case Kind::BevelButton: return std::unique_ptr<Control>(new PushButton(w, kind, name));
+    case Kind::RadioButton: return std::unique_ptr<Control>(new RadioButton(w, kind, name));
+    case Kind::CheckBox: return std::unique_ptr<Control>(new CheckBox(w, kind, name));
+    case Kind::PopupMenu:
+    case Kind::Listbox: return std::unique_ptr<Control>(new RowList(w, kind, name));
+    case Kind::Canvas: return std::unique_ptr<Control>(new Canvas(w, kind, name));
+    case Kind::Rectangle: return std::unique_ptr<Control>(new Rectangle(w, kind, name));
+    case Kind::Line: return std::unique_ptr<Control>(new Line(w, kind, name));
+    case Kind::Separator: return std::unique_ptr<Control>(new Separator(w, kind, name));
+    case Kind::UpDownArrows: return std::unique_ptr<Control>(new UpDownArrows(w, kind, name));
+  }
+  throw LayoutError("unknown kind of control " + name);
+}
+
 Control& Window::create(const ControlRow& row) {
-  using namespace detail;
-  // The row's layout list first: an option the kind cannot use is reported
-  // before anything is made.
-  const std::string list = layoutList(row);
+  // The row first: an option the kind cannot use is reported before
+  // anything is made.
+  checkRow(row);
   if (!row.parent.empty() && !find(row.parent))
     throw LayoutError("control " + std::string(row.name) + " of window " + className_ + " names parent " +
                       std::string(row.parent) + ", which is not created before it");
-  QWidget* parent = content_;
-  std::unique_ptr<Control> c;
-  const std::string name(row.name);
-  // Create by kind.
-  switch (row.kind) {
-    case Kind::TabPanel: {
-      auto* w = new QTabWidget(parent);
-      c.reset(new TabPanel(*this, row.kind, name, w));
-      break;
-    }
-    case Kind::GroupBox:
-      c.reset(new GroupBox(*this, row.kind, name, new QGroupBox(parent)));
-      break;
-    case Kind::Label: {
-      auto* w = new QLabel(parent);
-      w->setTextFormat(Qt::PlainText);
-      w->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-      c.reset(new Label(*this, row.kind, name, w));
-      break;
-    }
-    case Kind::TextField:
-    case Kind::TextClass: {
-      auto* w = new QLineEdit(parent);
-      auto* field = new TextField(*this, row.kind, name, w);
-      QObject::connect(w, &QLineEdit::textEdited, w, [field] { field->userEdited(); });
-      c.reset(field);
-      break;
-    }
-    case Kind::PushButton:
-    case Kind::BevelButton: {
-      auto* w = new QPushButton(parent);
-      w->setAutoDefault(false);
-      // As on macOS, a click does not take the focus from the field being
-      // typed in; Tab still reaches the button.
-      w->setFocusPolicy(Qt::TabFocus);
-      auto* b = new PushButton(*this, row.kind, name, w);
-      QObject::connect(w, &QPushButton::clicked, w, [b] { b->raise(Event::Action); });
-      c.reset(b);
-      break;
-    }
-    case Kind::RadioButton: {
-      auto* w = new RadioWidget(parent);
-      auto* r = new RadioButton(*this, row.kind, name, w);
-      QObject::connect(w, &QRadioButton::clicked, w, [r] { r->raise(Event::Action); });
-      c.reset(r);
-      break;
-    }
-    case Kind::CheckBox: {
-      auto* w = new QCheckBox(parent);
-      auto* b = new CheckBox(*this, row.kind, name, w);
-      QObject::connect(w, &QCheckBox::clicked, w, [b] { b->userToggled(); });
-      c.reset(b);
-      break;
-    }
-    case Kind::PopupMenu: {
-      auto* w = new QComboBox(parent);
-      auto* p = new RowList(*this, row.kind, name, w);
-      QObject::connect(w, &QComboBox::currentIndexChanged, w, [p](int i) { p->userSelected(i); });
-      c.reset(p);
-      break;
-    }
-    case Kind::Listbox: {
-      auto* w = new ListWidget(parent);
-      auto* p = new RowList(*this, row.kind, name, w);
-      w->owner = p;
-      QObject::connect(w, &QTableWidget::itemSelectionChanged, w, [p, w] {
-        const auto rows = w->selectionModel()->selectedRows();
-        p->userSelected(rows.isEmpty() ? -1 : rows.first().row());
-      });
-      c.reset(p);
-      break;
-    }
-    case Kind::Canvas: {
-      auto* w = new CanvasWidget(parent);
-      auto* cv = new Canvas(*this, row.kind, name, w);
-      w->owner = cv;
-      c.reset(cv);
-      break;
-    }
-    case Kind::Rectangle: {
-      auto* w = new RectangleWidget(parent);
-      auto* r = new Rectangle(*this, row.kind, name, w);
-      w->owner = r;
-      c.reset(r);
-      break;
-    }
-    case Kind::Line: {
-      auto* w = new LineWidget(parent);
-      auto* l = new Line(*this, row.kind, name, w);
-      w->owner = l;
-      c.reset(l);
-      break;
-    }
-    case Kind::Separator: {
-      auto* w = new QFrame(parent);
-      w->setFrameShadow(QFrame::Sunken);
-      c.reset(new Separator(*this, row.kind, name, w));
-      break;
-    }
-    case Kind::UpDownArrows: {
-      auto* w = new UpDownWidget(parent);
-      auto* u = new UpDownArrows(*this, row.kind, name, w);
-      w->owner = u;
-      c.reset(u);
-      break;
-    }
+  // Create by kind, add under its name.
+  Control& control = add(makeControl(*this, row.kind, std::string(row.name)));
+  // The tab control's widget is made at once: the pages hang on it.
+  if (row.kind == Kind::TabPanel) control.realise(content_);
+  // A control on a tab not shown at start keeps its row until first used;
+  // the others get their text size, backdrop and layout list now.
+  const bool later = !built_ && tabPanel_ && row.kind != Kind::TabPanel && row.tab > 0 &&
+                     row.tab != tabPanel_->value() + 1;
+  if (later) control.defer(row);
+  else control.configureFrom(row);
+  if (row.kind == Kind::TabPanel && !tabPanel_) {
+    tabPanel_ = static_cast<TabPanel*>(&control);
+    QObject::connect(static_cast<QTabWidget*>(control.widget_), &QTabWidget::currentChanged, content_, [this] {
+      // A tab's widgets are made when it is first shown.
+      realiseTab(tabPanel_->value() + 1);
+      refreshShown();
+    });
   }
-  c->widget_->hide();  // shown by refreshShown once the window is built
-  // Add under its name.
-  Control& control = add(std::move(c));
-  // Text size, backdrop.
-  if (hasText(row.kind) && row.textSize > 0) control.setTextSize(row.textSize);
-  if (row.kind == Kind::Canvas && row.backdrop) static_cast<Canvas&>(control).setBackdrop(row.backdrop());
-  // The layout list, in one call.
-  for (const auto& entry : decodeLayout(list, row.kind)) control.apply(entry);
-  if (row.kind == Kind::Label && hasFlag(row, "fit")) static_cast<Label&>(control).setFitsText(true);
-  if (row.kind == Kind::Separator) {
-    auto* f = static_cast<QFrame*>(control.widget_);
-    f->setFrameShape(control.width_ >= control.height_ ? QFrame::HLine : QFrame::VLine);
+  if (built_ && realisedTabs_.count(control.tabPanelIndex())) {
+    realiseTab(control.tabPanelIndex(), true);
+    refreshShown();
   }
-  if (row.kind == Kind::TabPanel && !tabPanel_) tabPanel_ = static_cast<TabPanel*>(&control);
-  if (row.kind == Kind::TabPanel)
-    QObject::connect(static_cast<QTabWidget*>(control.widget_), &QTabWidget::currentChanged, content_,
-                     [this] { refreshShown(); });
-  if (built_) refreshShown();
   return control;
 }
 
@@ -536,31 +491,28 @@ const std::function<bool()>* Window::menuHandler(std::string_view item) const {
 void Window::setMenuBar(MenuBar& bar) { bar.attach(*this); }
 
 void Window::finishControls() {
-  // Group boxes and rectangles never cover a control: they go below the
-  // rest, in creation order, with the tab control at the very bottom.
-  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
-    if ((*it)->kind() == Kind::GroupBox || (*it)->kind() == Kind::Rectangle) (*it)->widget_->lower();
-  if (tabPanel_) tabPanel_->widget_->lower();
-
   // Keyboard order: by TabIndex within each container, containers in place.
   std::map<std::string, std::vector<Control*>> children;
   for (const auto& c : controls_) {
-    std::string parent = find(c->parentName_) ? c->parentName_ : std::string();
+    std::string parent = find(c->parentOf()) ? c->parentOf() : std::string();
     children[parent].push_back(c.get());
   }
-  std::vector<QWidget*> order;
+  focusOrder_.clear();
   auto visit = [&](auto&& self, const std::string& parent) -> void {
     auto it = children.find(parent);
     if (it == children.end()) return;
     std::vector<Control*> list = it->second;
-    std::stable_sort(list.begin(), list.end(), [](Control* a, Control* b) { return a->tabIndex_ < b->tabIndex_; });
+    std::stable_sort(list.begin(), list.end(), [](Control* a, Control* b) { return a->tabIndexOf() < b->tabIndexOf(); });
     for (Control* c : list) {
-      if (c->widget_->focusPolicy() & Qt::TabFocus) order.push_back(c->widget_);
+      focusOrder_.push_back(c);
       if (c->name_ != parent) self(self, c->name_);
     }
   };
   visit(visit, "");
-  for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  // The widgets of the controls on no tab, and of the selected tab.
+  built_ = true;
+  realiseTab(0);
+  if (tabPanel_) realiseTab(tabPanel_->value() + 1);
 }
 
 void Window::build() {
@@ -568,7 +520,6 @@ void Window::build() {
   buildControls();
   bindMenuCommands();
   finishControls();
-  built_ = true;
   refreshShown();
   for (const auto& c : controls_)
     if (raises(c->kind(), Event::Open)) c->raise(Event::Open);

@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "kit/controls.h"
@@ -134,6 +136,11 @@ class Window {
   Control& add(std::unique_ptr<Control> control);
   [[noreturn]] void wrongKind(const Control& c) const;
   void finishControls();
+  static std::unique_ptr<Control> makeControl(Window& w, Kind kind, const std::string& name);
+  // Makes the widgets of a control's tab (all of them, in creation order).
+  void realise(Control& control);
+  void realiseTab(int tab, bool evenBeforeBuilt = false);
+  void applyTabOrder();
   void place();
   bool shownInWindow(const Control& c) const;
   friend class Control;
@@ -150,6 +157,9 @@ class Window {
   QWidget* content_ = nullptr;
   TabPanel* tabPanel_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
+  std::unordered_map<std::string_view, Control*> byName_;  // views of the controls' own names
+  std::vector<Control*> focusOrder_;  // the keyboard order of every control
+  std::set<int> realisedTabs_;        // tabs whose widgets are made
   std::vector<std::pair<std::string, std::function<bool()>>> menuHandlers_;
 };
 

@@ -18,21 +18,31 @@
 #include "tabs/zeros/zerostab.h"
 #include "units/mrunit.h"
 
-Window1::Window1()
-    : TabHost("Window1", {
-                             &TabHost::make<GeometryTab>,    // 1 "Geometry"
-                             &TabHost::make<TriangleTab>,    // 2 "Triangulator"
-                             &TabHost::make<LawsTab>,        // 3 "Laws"
-                             &TabHost::make<ZeroesTab>,      // 4 "Zeroes"
-                             &TabHost::make<LogsTab>,        // 5 "Logs / Exp."
-                             &TabHost::make<VectorsTab>,     // 6 "Vectors"
-                             &TabHost::make<ConicsTab>,      // 7 "Conics"
-                             &TabHost::make<RotationTab>,    // 8 "Axes Rotation"
-                             &TabHost::make<MatricesTab>,    // 9 "Matrices"
-                             &TabHost::make<LinEqTab>,       // 10 "Lin Eq."
-                             &TabHost::make<SequenceTab>,    // 11 "Seq."
-                             &TabHost::make<OtherTab>,       // 12 "Other"
-                         }) {
+bool Window1::withPages = true;
+
+namespace {
+
+const std::vector<TabHost::PageMaker>& allPages() {
+  static const std::vector<TabHost::PageMaker> pages{
+      &TabHost::make<GeometryTab>,    // 1 "Geometry"
+      &TabHost::make<TriangleTab>,    // 2 "Triangulator"
+      &TabHost::make<LawsTab>,        // 3 "Laws"
+      &TabHost::make<ZeroesTab>,      // 4 "Zeroes"
+      &TabHost::make<LogsTab>,        // 5 "Logs / Exp."
+      &TabHost::make<VectorsTab>,     // 6 "Vectors"
+      &TabHost::make<ConicsTab>,      // 7 "Conics"
+      &TabHost::make<RotationTab>,    // 8 "Axes Rotation"
+      &TabHost::make<MatricesTab>,    // 9 "Matrices"
+      &TabHost::make<LinEqTab>,       // 10 "Lin Eq."
+      &TabHost::make<SequenceTab>,    // 11 "Seq."
+      &TabHost::make<OtherTab>,       // 12 "Other"
+  };
+  return pages;
+}
+
+}  // namespace
+
+Window1::Window1() : TabHost("Window1", withPages ? allPages() : std::vector<PageMaker>{}) {
   // Off macOS the menu bar lives in this window: closing it ends the program.
   setQuitOnClose(!kit::onMacOS());
 }

@@ -17,6 +17,11 @@ class Window1 : public TabHost {
   void onEnableMenuItems() override;
   void onClose() override {}
 
+  // For the start-up benchmark only: false builds the main window with its
+  // tab control and no page, the reference the full window is measured
+  // against.
+  static bool withPages;
+
  protected:
   void buildFrame() override;
   void bindMenuCommands() override;

@@ -200,14 +200,24 @@ TEST_F(Shell, StartUpReadsOnlyThePicturesTheMainWindowShows) {
   pictures::clearCache();
   const size_t readBefore = kit::picturesRead().size();
   app::startup();
-  kt::settle();
   Window1& fresh = kit::instance<Window1>();
+  ASSERT_TRUE(kt::waitUntilShown(fresh, 2000));
+  kt::settle();
+  const std::set<std::string> read(kit::picturesRead().begin() + readBefore, kit::picturesRead().end());
+  // Asked for only now: the pictures of the canvases that show.
   std::set<std::string> shown;
-  for (const auto& c : fresh.controls())
-    if (c->kind() == kit::Kind::Canvas && static_cast<kit::Canvas&>(*c).backdrop())
-      shown.insert(static_cast<kit::Canvas&>(*c).backdrop()->fileName());
-  std::set<std::string> read(kit::picturesRead().begin() + readBefore, kit::picturesRead().end());
+  int canvases = 0;
+  for (const auto& c : fresh.controls()) {
+    if (c->kind() != kit::Kind::Canvas) continue;
+    ++canvases;
+    auto& canvas = static_cast<kit::Canvas&>(*c);
+    if (canvas.shown() && canvas.backdrop()) shown.insert(canvas.backdrop()->fileName());
+  }
+  EXPECT_GT(canvases, 0);
   EXPECT_EQ(read, shown);
+  // A canvas's picture is read when its tab is first shown.
+  kt::selectTab(fresh, 2);
+  EXPECT_EQ(kit::picturesRead().back(), "notriangleselected.png");
 }
 
 // ---------------------------------------------------------------- pictures

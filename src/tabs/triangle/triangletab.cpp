@@ -106,7 +106,8 @@ void TriangleTab::PopupMenu1_Change() {
   const std::string kind = popfield1.text();
   for (int row = 0; row < 4; ++row) {
     if (kind == kit::Str(std::int32_t{row})) {
-      trianglecanvas.setBackdrop(kKinds[row].picture());
+      // Read when the canvas is first drawn: at start-up its tab is not shown.
+      trianglecanvas.setBackdropRequest(kKinds[row].picture);
       break;
     }
   }

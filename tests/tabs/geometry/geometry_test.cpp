@@ -532,7 +532,9 @@ TEST_F(GeometryTabTest, FormulaWindowsAreOneFormAtTheirPlaces) {
     auto drawn = [&](int windowX) { return picture.pixel(windowX - canvas.left(), 4) & 0xFFFFFF; };
     EXPECT_EQ(drawn(box.left()), 0xFFFFFFu);
     EXPECT_EQ(drawn(box.left() + 177), 0xFFFFFFu);
-    if (box.left() > canvas.left()) EXPECT_NE(drawn(box.left() - 1), 0xFFFFFFu);
+    if (box.left() > canvas.left()) {
+      EXPECT_NE(drawn(box.left() - 1), 0xFFFFFFu);
+    }
     EXPECT_NE(drawn(box.left() + 178), 0xFFFFFFu);
   }
 }
