@@ -117,7 +117,8 @@ void Control::configure() const {
 void Control::configureFrom(const ControlRow& row) {
   if (kindHasText(kind_) && row.textSize > 0) setTextSize(row.textSize);
   if (kind_ == Kind::Canvas && row.backdrop) static_cast<Canvas*>(this)->setBackdropRequest(row.backdrop);
-  for (const auto& entry : decodeLayout(layoutList(row), kind_)) apply(entry);
+  // The window checked the row when it created the control.
+  for (const auto& entry : decodeLayout(layoutListOfChecked(row), kind_)) apply(entry);
   if (kind_ == Kind::Label && hasFlag(row, "fit")) static_cast<Label*>(this)->setFitsText(true);
 }
 
@@ -288,10 +289,7 @@ void Control::applyFont() {
   if (widget_) widget_->setFont(detail::uiFont(fontName_, textSize_, bold_, italic_, underline_));
 }
 
-std::string Control::text() const {
-  ready();
-  return {};
-}
+std::string Control::text() const { return {}; }
 
 void Control::apply(const LayoutEntry& e) {
   ready();

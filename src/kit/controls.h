@@ -148,7 +148,6 @@ class Control {
   void configureFrom(const ControlRow& row);
   void defer(const ControlRow& row);
   int pendingTab() const;
-  int tabOf() const { return tabPanelIndex(); }
   const std::string& parentOf() const;
   int tabIndexOf() const;
 

@@ -1,7 +1,6 @@
 #include "kit/layout.h"
 
 #include <algorithm>
-#include <map>
 #include <unordered_map>
 
 namespace kit {

@@ -72,17 +72,14 @@ class Options {
     return *c;
   }
 
-  // Every flag and key the row uses.
-  std::span<const std::string_view> used() const {
-    for (size_t i = 0; i < count_; ++i) names_[i] = items_[i].name;
-    return {names_.data(), count_};
-  }
-
- private:
   struct Item {
     std::string_view name, value;
     bool isKey = false;
   };
+  // Every flag and key the row uses.
+  std::span<const Item> used() const { return {items_.data(), count_}; }
+
+ private:
   const Item* find(std::string_view name, bool isKey) const {
     // The last one given counts.
     for (size_t i = count_; i-- > 0;)
@@ -90,7 +87,6 @@ class Options {
     return nullptr;
   }
   std::array<Item, 32> items_{};
-  mutable std::array<std::string_view, 32> names_{};
   size_t count_ = 0;
 };
 
@@ -248,8 +244,9 @@ bool hasFlag(const ControlRow& row, std::string_view flag) {
 void checkRow(const ControlRow& row) {
   const Options o(row.options, kControlFlags, kControlKeys);
   const auto where = [&] { return " (control " + std::string(row.name) + ", a " + std::string(kindName(row.kind)) + ")"; };
-  for (std::string_view option : o.used())
-    if (!kindUses(row.kind, option)) throw LayoutError("option " + std::string(option) + " does not apply" + where());
+  for (const Options::Item& option : o.used())
+    if (!kindUses(row.kind, option.name))
+      throw LayoutError("option " + std::string(option.name) + " does not apply" + where());
   const auto& kindEntries = entriesOf(row.kind);
   const bool hasTextEntry = std::any_of(kindEntries.begin(), kindEntries.end(), [](std::string_view e) {
     return e == "Caption" || e == "Text" || e == "TabDefinition" || e == "InitialValue";
@@ -261,6 +258,10 @@ void checkRow(const ControlRow& row) {
 
 std::string layoutList(const ControlRow& row) {
   checkRow(row);
+  return layoutListOfChecked(row);
+}
+
+std::string layoutListOfChecked(const ControlRow& row) {
   const Options o(row.options, kControlFlags, kControlKeys);
   const bool field = row.kind == Kind::TextField || row.kind == Kind::TextClass;
   std::string out;

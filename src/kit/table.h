@@ -53,6 +53,10 @@ void checkRow(const ControlRow& row);
 // Whether a row's options hold a flag.
 bool hasFlag(const ControlRow& row, std::string_view flag);
 
+// The layout list of a row that checkRow has passed already (a window
+// checks each row when it is created and makes its list later).
+std::string layoutListOfChecked(const ControlRow& row);
+
 // The layout list of a row: every entry of its kind, in the kind's order.
 // Throws LayoutError on an option outside the vocabulary above.
 std::string layoutList(const ControlRow& row);

@@ -283,7 +283,7 @@ PushButton* Window::defaultButton() const {
 
 bool Window::shownInWindow(const Control& c) const {
   // The tab first: a control on a tab not shown needs nothing more.
-  const int tab = c.tabOf();
+  const int tab = c.tabPanelIndex();
   if (tab > 0 && tabPanel_ && &c != tabPanel_ && tabPanel_->value() != tab - 1) return false;
   if (!c.visible()) return false;
   if (c.parentName_.empty() || c.parentName_ == c.name_) return true;
@@ -302,15 +302,14 @@ void Window::refreshShown() {
 
 void Window::realise(Control& control) {
   if (control.widget_) return;
-  realiseTab(control.tabPanelIndex(), true);
+  realiseTab(control.tabPanelIndex());
   refreshShown();
 }
 
-void Window::realiseTab(int tab, bool evenBeforeBuilt) {
-  if (!built_ && !evenBeforeBuilt) return;
+void Window::realiseTab(int tab) {
   std::vector<Control*> made;
   for (const auto& c : controls_)
-    if (c->tabOf() == tab && !c->widget_) {
+    if (c->tabPanelIndex() == tab && !c->widget_) {
       c->realise(content_);
       made.push_back(c.get());
     }
@@ -390,7 +389,7 @@ Control& Window::create(const ControlRow& row) {
     });
   }
   if (built_ && realisedTabs_.count(control.tabPanelIndex())) {
-    realiseTab(control.tabPanelIndex(), true);
+    realiseTab(control.tabPanelIndex());
     refreshShown();
   }
   return control;

@@ -139,7 +139,7 @@ class Window {
   static std::unique_ptr<Control> makeControl(Window& w, Kind kind, const std::string& name);
   // Makes the widgets of a control's tab (all of them, in creation order).
   void realise(Control& control);
-  void realiseTab(int tab, bool evenBeforeBuilt = false);
+  void realiseTab(int tab);
   void applyTabOrder();
   void place();
   bool shownInWindow(const Control& c) const;
