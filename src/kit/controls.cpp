@@ -247,10 +247,10 @@ void Control::setEnabled(bool on) {
 void Control::place() {
   if (widget_) widget_->setGeometry(left_, top_, width_, height_);
 }
-void Control::setLeft(int v) { left_ = v; place(); }
-void Control::setTop(int v) { top_ = v; place(); }
-void Control::setWidth(int v) { width_ = v; place(); }
-void Control::setHeight(int v) { height_ = v; place(); }
+void Control::setLeft(int v) { left_ = v, place(); }
+void Control::setTop(int v) { top_ = v, place(); }
+void Control::setWidth(int v) { width_ = v, place(), boxChanged(); }
+void Control::setHeight(int v) { height_ = v, place(), boxChanged(); }
 
 void Control::setFocus() { widget()->setFocus(Qt::OtherFocusReason); }
 bool Control::hasFocus() const { return widget_ && widget_->hasFocus(); }
@@ -291,13 +291,27 @@ void Control::applyFont() {
 
 std::string Control::text() const { return {}; }
 
+std::string Control::toolTip() const {
+  ready();
+  return helpTag_;
+}
+
+TextStyle Control::textStyle() const {
+  ready();
+  return TextStyle{fontName_, textSize_, bold_, italic_};
+}
+
+std::string detail::wholeTextTip(const std::string& text, const std::string& helpTag) {
+  return helpTag.empty() ? text : text + "\n\n" + helpTag;
+}
+
 void Control::apply(const LayoutEntry& e) {
   ready();
   switch (entryKey(e.name)) {
     case entryKey("Left"): left_ = intOf(e), place(); break;
     case entryKey("Top"): top_ = intOf(e), place(); break;
-    case entryKey("Width"): width_ = intOf(e), place(); break;
-    case entryKey("Height"): height_ = intOf(e), place(); break;
+    case entryKey("Width"): width_ = intOf(e), place(), boxChanged(); break;
+    case entryKey("Height"): height_ = intOf(e), place(), boxChanged(); break;
     case entryKey("TabPanelIndex"): tabPanelIndex_ = intOf(e); break;
     case entryKey("TabIndex"): tabIndex_ = intOf(e); break;
     case entryKey("InitialParent"): parentName_ = textOf(e); break;
@@ -380,8 +394,6 @@ QWidget* Label::makeWidget(QWidget* parent) {
 void Label::syncWidget() {
   Control::syncWidget();
   auto* label = static_cast<QLabel*>(widget_);
-  label->setText(detail::displayText(text_));
-  label->setWordWrap(multiline_);
   if (selectable_) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   align();
 }
@@ -390,9 +402,8 @@ void Label::setText(const std::string& text) {
   ready();
   if (text == text_) return;
   text_ = text;
-  if (widget_) static_cast<QLabel*>(widget_)->setText(detail::displayText(text_));
   align();
-  if (fit_) applyFont();
+  applyFont();
 }
 
 void Label::setFitsText(bool on) {
@@ -401,44 +412,27 @@ void Label::setFitsText(bool on) {
   applyFont();
 }
 
-namespace {
-
-// Whether each line of a label's text fits its width, and all lines its
-// height, in a font.
-bool fitsBox(const std::string& text, const QFont& font, int width, int height) {
-  const QStringList lines = detail::displayText(text).split('\n');
-  const QFontMetrics m(font);
-  if (lines.size() * m.lineSpacing() - m.leading() > height) return false;
-  for (const QString& line : lines)
-    if (m.horizontalAdvance(line) > width) return false;
-  return true;
+const DrawnText& Label::drawn() const {
+  ready();
+  if (!drawn_)
+    drawn_ = std::make_unique<DrawnText>(drawnInBox(text_, TextBox{width_, height_, multiline_, fit_}, textStyle()));
+  return *drawn_;
 }
 
-}  // namespace
-
-bool Label::showsWhole() const {
-  ready();
-  QFont font = detail::uiFont(fontName_, shownTextSize(), bold_, italic_, underline_);
-  return fitsBox(text_, font, width_, height_);
-}
-
-int Label::shownTextSize() const {
-  ready();
-  if (shownSize_ < 0) {
-    shownSize_ = textSize_;
-    if (fit_ && textSize_ > 0) {
-      QFont font = detail::uiFont(fontName_, textSize_, bold_, italic_, underline_);
-      while (shownSize_ > kSmallestFittedSize && !fitsBox(text_, font, width_, height_))
-        font.setPixelSize(--shownSize_);
-    }
-  }
-  return shownSize_;
+std::string Label::toolTip() const {
+  return showsWhole() ? Control::toolTip() : detail::wholeTextTip(text_, Control::toolTip());
 }
 
 void Label::applyFont() {
-  // Fitted when asked for or drawn: a label nobody sees measures nothing.
-  shownSize_ = -1;
-  if (widget_) widget_->setFont(detail::uiFont(fontName_, shownTextSize(), bold_, italic_, underline_));
+  // Worked out when asked for or drawn: a label nobody sees measures nothing.
+  drawn_.reset();
+  if (!widget_) return;
+  auto* label = static_cast<QLabel*>(widget_);
+  const DrawnText& d = drawn();
+  // At its own size the label keeps its own font, as the platform gives it.
+  label->setFont(detail::uiFont(fontName_, d.pixelSize == d.ownSize ? textSize_ : d.pixelSize, bold_, italic_, underline_));
+  label->setWordWrap(multiline_ || d.wrapped);
+  label->setText(detail::displayText(d.text));
 }
 
 // One line of text sits in the middle of the label's height, level with
@@ -460,8 +454,8 @@ void Label::apply(const LayoutEntry& e) {
       break;
     case entryKey("Multiline"):
       multiline_ = boolOf(e);
-      if (widget_) static_cast<QLabel*>(widget_)->setWordWrap(multiline_);
       align();
+      applyFont();
       break;
     case entryKey("Selectable"):
       selectable_ = boolOf(e);
@@ -494,7 +488,8 @@ Qt::Alignment fieldAlignment(int a) {
 }  // namespace
 
 QWidget* TextField::makeWidget(QWidget* parent) {
-  auto* w = new QLineEdit(parent);
+  auto* w = new detail::FieldWidget(parent);
+  w->owner = this;
   // The field itself takes any length: a limit cuts whole characters,
   // where the widget would cut a character in two.
   w->setMaxLength(std::numeric_limits<int>::max());
@@ -529,13 +524,41 @@ void TextField::setText(const std::string& text) {
   std::string now = ss(shown);
   if (now == lastText_) return;
   lastText_ = std::move(now);
+  drawn_.reset();
   cursorAtStart_ = true;
-  if (auto* edit = static_cast<QLineEdit*>(widget_)) {
+  if (auto* edit = static_cast<detail::FieldWidget*>(widget_)) {
     const QSignalBlocker block(edit);
     edit->setText(shown);
     edit->setCursorPosition(0);
+    // A text written by code is drawn as a result, from its first
+    // character, until the person types or clicks in the field again.
+    edit->setTouched(false);
   }
   raise(Event::TextChange);
+}
+
+const DrawnText& TextField::drawn() const {
+  ready();
+  const int width = static_cast<detail::FieldWidget*>(widget())->textArea().width();
+  if (!drawn_ || drawnWidth_ != width) {
+    drawn_ = std::make_unique<DrawnText>(drawnLine(lastText_, width, textStyle()));
+    drawnWidth_ = width;
+  }
+  return *drawn_;
+}
+
+bool TextField::editing() const { return widget_ && static_cast<detail::FieldWidget*>(widget_)->editing(); }
+
+std::string TextField::drawnText() const { return editing() || password_ ? text() : drawn().text; }
+
+std::string TextField::toolTip() const {
+  if (!widget_ || password_ || drawn().whole) return Control::toolTip();
+  return detail::wholeTextTip(lastText_, Control::toolTip());
+}
+
+void TextField::applyFont() {
+  Control::applyFont();
+  drawn_.reset();
 }
 
 int TextField::selStart() const { return widget_ ? static_cast<QLineEdit*>(widget_)->cursorPosition() : 0; }
@@ -558,6 +581,7 @@ void TextField::userEdited() {
   std::string now = ss(kept);
   if (now == lastText_) return;
   lastText_ = std::move(now);
+  drawn_.reset();
   raise(Event::TextChange);
 }
 
@@ -580,6 +604,7 @@ void TextField::apply(const LayoutEntry& e) {
     case entryKey("Text"):
       // The initial text: no handler is bound yet, nothing to raise.
       lastText_ = limit_ > 0 ? ss(cutToLimit(qs(textOf(e)), limit_)) : textOf(e);
+      drawn_.reset();
       cursorAtStart_ = false;
       if (edit) {
         const QSignalBlocker block(edit);
@@ -866,6 +891,12 @@ std::string RowList::row(int index) const {
 }
 
 std::string RowList::text() const { return row(listIndex_); }
+
+std::string RowList::drawnText() const {
+  if (kind_ != Kind::Listbox || listIndex() < 0) return text();
+  auto* list = static_cast<detail::ListWidget*>(widget());
+  return static_cast<detail::CellDelegate*>(list->itemDelegate())->drawnCell(qs(text()), list->columnWidth(0)).text;
+}
 
 void RowList::setListIndex(int index) {
   ready();

@@ -28,6 +28,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "kit/fitting.h"
 #include "kit/layout.h"
 #include "kit/picture.h"
 #include "kit/table.h"
@@ -103,6 +104,17 @@ class Control {
   // selected caption. Empty for the rest.
   virtual std::string text() const;
 
+  // The characters the control draws of its text (kit/fitting.h): the text
+  // itself where it fits, else the text rounded or shortened to fit. A
+  // field being edited draws its real text. Kinds that draw no text of
+  // their own give text().
+  virtual std::string drawnText() const { return text(); }
+  // What the control's tooltip shows: the whole text where the control
+  // draws less of it, and its help tag.
+  virtual std::string toolTip() const;
+  // The font its text is drawn in at its own size.
+  TextStyle textStyle() const;
+
   // Applies one layout entry (the names of the layout-list vocabulary).
   virtual void apply(const LayoutEntry& entry);
 
@@ -132,6 +144,8 @@ class Control {
   virtual void syncWidget();
   virtual void applyFont();
   void place();
+  // Called after the control's size or place changed.
+  virtual void boxChanged() {}
   void applyTextColour();
 
   // A control on a tab that is not shown at start waits with its table row
@@ -212,19 +226,19 @@ class Label : public Control {
   void setText(const std::string& text);
   void apply(const LayoutEntry& entry) override;
 
-  // Fitting: the text always shows whole. With its own text size, each of
-  // its lines must fit the label's width and all of them its height; a
-  // text that does not is drawn smaller, one pixel at a time, down to
-  // kSmallestFittedSize, for as long as it is shown.
-  static constexpr int kSmallestFittedSize = 6;
+  // Every label draws its text by the rule of kit/fitting.h. A fitting
+  // label also keeps its lines within its height, and keeps each line on
+  // one line down to the smallest size, where it wraps them if it must.
+  static constexpr int kSmallestFittedSize = kReadableTextSize;
   bool fitsText() const { ready(); return fit_; }
   void setFitsText(bool on);
-  // The pixel size the text is drawn at (the text size unless fitted
-  // smaller; 0 for the platform's default).
-  int shownTextSize() const;
-  // Whether every line of the text fits the label's width on one line, and
-  // all of them its height, in the font it is drawn with.
-  bool showsWhole() const;
+  // How the text is drawn, and at what pixel size.
+  const DrawnText& drawn() const;
+  int shownTextSize() const { return drawn().pixelSize; }
+  // Whether every character of the text is drawn.
+  bool showsWhole() const { return drawn().whole; }
+  std::string drawnText() const override { return drawn().text; }
+  std::string toolTip() const override;
 
  private:
   using Control::Control;
@@ -232,12 +246,13 @@ class Label : public Control {
   void syncWidget() override;
   void align();
   void applyFont() override;
+  void boxChanged() override { applyFont(); }
   std::string text_;
   int textAlign_ = 0;
   bool multiline_ = false;
   bool selectable_ = false;
   bool fit_ = false;
-  mutable int shownSize_ = -1;  // -1: not worked out yet
+  mutable std::unique_ptr<DrawnText> drawn_;  // worked out when first needed
   friend class Window;
 };
 
@@ -261,10 +276,19 @@ class TextField : public Control {
   // Framework use: the user changed the text.
   void userEdited();
 
+  // How the text is drawn in the field's text area when it is not being
+  // edited; a field being edited draws its real text.
+  const DrawnText& drawn() const;
+  bool editing() const;
+  std::string drawnText() const override;
+  std::string toolTip() const override;
+
  private:
   using Control::Control;
   QWidget* makeWidget(QWidget* parent) override;
   void syncWidget() override;
+  void applyFont() override;
+  void boxChanged() override { drawn_.reset(); }
   std::string lastText_;
   int limit_ = 0;  // characters, 0 for none
   Colour backColor_ = kWhite;
@@ -272,6 +296,8 @@ class TextField : public Control {
   bool readOnly_ = false, password_ = false, border_ = true;
   bool cursorAtStart_ = false;
   std::string cueText_;
+  mutable std::unique_ptr<DrawnText> drawn_;
+  mutable int drawnWidth_ = -1;  // the text area's width drawn_ was worked out for
   friend class Window;
 };
 
@@ -351,6 +377,8 @@ class RowList : public Control {
   // Raises Change when the selection changes.
   void setListIndex(int index);
   std::string text() const override;
+  // A list draws its selected row as kit/fitting.h says; a popup its text.
+  std::string drawnText() const override;
   void apply(const LayoutEntry& entry) override;
 
   // Listbox only: the heading of column 0.

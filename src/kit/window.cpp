@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolTip>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
@@ -109,6 +111,13 @@ bool Bridge::eventFilter(QObject* watched, QEvent* event) {
       auto* k = static_cast<QKeyEvent*>(event);
       if (control.onKeyDown && control.onKeyDown(keyText(*k))) return true;
       return false;
+    }
+    case QEvent::ToolTip: {
+      // The control says what its tooltip shows: a shortened text whole.
+      const std::string tip = control.toolTip();
+      if (tip.empty()) QToolTip::hideText();
+      else QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), displayText(tip), control.widget());
+      return true;
     }
     default:
       return false;

@@ -167,7 +167,14 @@ class Driver {
     } else if (command == "get") {
       std::cout << kt::escaped(control(rest).text()) << "\n";
     } else if (command == "state") {
-      std::cout << kt::stateLine(control(rest)) << "\n";
+      const kit::Control& c = control(rest);
+      std::cout << kt::stateLine(c);
+      // The characters the control draws of its text, where it draws one.
+      const kit::Kind kind = c.kind();
+      if (kind == kit::Kind::Label || kind == kit::Kind::TextField || kind == kit::Kind::TextClass ||
+          kind == kit::Kind::Listbox)
+        std::cout << " shown=\"" << kt::escaped(c.drawnText()) << "\"";
+      std::cout << "\n";
     } else if (command == "windows") {
       for (kit::Window* w : kit::windows())
         std::cout << w->className() << " \"" << w->title() << "\" " << (w->visible() ? "visible" : "hidden") << " "

@@ -135,8 +135,9 @@ TEST_F(KindsTest, AFittingLabelShrinksItsTextToShowItWhole) {
   EXPECT_LT(fit.shownTextSize(), 12);
   EXPECT_GE(fit.shownTextSize(), kit::Label::kSmallestFittedSize);
   EXPECT_TRUE(fit.showsWhole());
+  // A multi-line label wraps the sentence onto its second line instead.
   EXPECT_EQ(plain.shownTextSize(), 12);
-  EXPECT_FALSE(plain.showsWhole());
+  EXPECT_TRUE(plain.showsWhole());
   fit.setText("short\rtwo");
   EXPECT_EQ(fit.shownTextSize(), 12);
   // Beyond what any size can fit, the smallest size is kept.

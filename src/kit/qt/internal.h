@@ -29,6 +29,10 @@ inline QColor qc(Colour c) { return QColor(c.r, c.g, c.b); }
 // A label text with its carriage returns turned into line breaks.
 QString displayText(const std::string& text);
 
+// The tooltip of a control that draws less than its whole text: the text,
+// then its help tag.
+std::string wholeTextTip(const std::string& text, const std::string& helpTag);
+
 // The key of a key event as the KeyDown handlers receive it: the typed
 // character, or a control character for Return (13), Enter (3), Tab (9),
 // Backspace (8), Delete (127), Escape (27) and the arrows (28 to 31).

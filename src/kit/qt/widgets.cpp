@@ -1,9 +1,11 @@
 #include "kit/qt/widgets.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
+#include <QToolTip>
 
 #include "kit/qt/internal.h"
 
@@ -36,6 +38,65 @@ class CellGraphics : public Graphics {
 }  // namespace
 
 RadioWidget::RadioWidget(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(false); }
+
+FieldWidget::FieldWidget(QWidget* parent) : QLineEdit(parent) {}
+
+QRect FieldWidget::textArea() const {
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
+  // The line edit keeps two pixels free on each side of its text.
+  constexpr int kTextMargin = 2;
+  return contents.marginsRemoved(textMargins()).adjusted(kTextMargin, 0, -kTextMargin, 0);
+}
+
+void FieldWidget::paintEvent(QPaintEvent* event) {
+  if (!owner || editing() || echoMode() != QLineEdit::Normal) return QLineEdit::paintEvent(event);
+  const DrawnText& drawn = owner->drawn();
+  if (drawn.whole && drawn.pixelSize == drawn.ownSize) return QLineEdit::paintEvent(event);
+  QPainter p(this);
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
+  style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
+  const QRect area = textArea();
+  QFont f = font();
+  f.setPixelSize(drawn.pixelSize);
+  p.setFont(f);
+  p.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, QPalette::Text));
+  p.setClipRect(area);
+  const QString text = qs(drawn.text);
+  const Qt::Alignment horizontal = QStyle::visualAlignment(layoutDirection(), alignment()) & Qt::AlignHorizontal_Mask;
+  QRect bounds;
+  p.drawText(area, static_cast<int>(horizontal | Qt::AlignVCenter), text, &bounds);
+  if (hasFocus()) {
+    // The insertion point, where typing goes on: before or after the text.
+    const int x = cursorPosition() == 0 ? bounds.left() : std::min(bounds.right() + 1, area.right());
+    p.fillRect(QRect(x, bounds.top(), 1, bounds.height()), palette().color(QPalette::Text));
+  }
+}
+
+void FieldWidget::focusInEvent(QFocusEvent* event) {
+  touched_ = true;
+  QLineEdit::focusInEvent(event);
+}
+
+void FieldWidget::focusOutEvent(QFocusEvent* event) {
+  touched_ = false;
+  QLineEdit::focusOutEvent(event);
+  update();
+}
+
+void FieldWidget::keyPressEvent(QKeyEvent* event) {
+  touched_ = true;
+  QLineEdit::keyPressEvent(event);
+  update();
+}
+
+void FieldWidget::mousePressEvent(QMouseEvent* event) {
+  touched_ = true;
+  QLineEdit::mousePressEvent(event);
+  update();
+}
 
 CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {}
 
@@ -127,6 +188,22 @@ ListWidget::ListWidget(QWidget* parent) : QTableWidget(0, 1, parent) {
   setHorizontalHeaderItem(0, new QTableWidgetItem(QString()));
 }
 
+bool ListWidget::viewportEvent(QEvent* event) {
+  if (event->type() != QEvent::ToolTip || !owner) return QTableWidget::viewportEvent(event);
+  // A row drawn shortened shows its whole text as the tooltip.
+  auto* help = static_cast<QHelpEvent*>(event);
+  const QModelIndex index = indexAt(help->pos());
+  std::string tip = owner->toolTip();
+  if (index.isValid()) {
+    const QString text = index.data().toString();
+    if (!static_cast<CellDelegate*>(itemDelegate())->drawnCell(text, visualRect(index).width()).whole)
+      tip = wholeTextTip(ss(text), tip);
+  }
+  if (tip.empty()) QToolTip::hideText();
+  else QToolTip::showText(help->globalPos(), displayText(tip), viewport());
+  return true;
+}
+
 void ListWidget::paintEvent(QPaintEvent* event) {
   QTableWidget::paintEvent(event);
   if (!owner || !owner->onCellBackgroundPaint) return;
@@ -144,6 +221,22 @@ CellDelegate::CellDelegate(ListWidget* list) : QStyledItemDelegate(list), list_(
 void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   if (list_->owner) paintCellBackground(*list_->owner, *painter, option.rect, index.row(), index.column());
   QStyledItemDelegate::paint(painter, option, index);
+}
+
+DrawnText CellDelegate::drawnCell(const QString& text, int cellWidth) const {
+  // The item view keeps a margin beside the text on each side.
+  const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+  const TextStyle style = list_->owner ? list_->owner->textStyle() : TextStyle{};
+  return drawnLine(ss(text), cellWidth - 2 * margin, style);
+}
+
+void CellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  if (!list_->owner || option->text.isEmpty() || option->rect.width() <= 0) return;
+  const DrawnText drawn = drawnCell(option->text, option->rect.width());
+  if (drawn.whole && drawn.pixelSize == drawn.ownSize) return;
+  option->text = qs(drawn.text);
+  option->font.setPixelSize(drawn.pixelSize);
 }
 
 bool paintCellBackground(RowList& list, QPainter& painter, const QRect& cell, int row, int column) {

@@ -2,6 +2,7 @@
 // or whose Qt behaviour differs from the framework's rules.
 #pragma once
 
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -19,6 +20,30 @@ class RadioWidget : public QRadioButton {
 
  protected:
   void nextCheckState() override { setChecked(true); }
+};
+
+// A text field that, when it is not being edited, draws its text as
+// kit/fitting.h says: smaller, or a number rounded, where it does not fit.
+// It counts as being edited while it has the keyboard focus, unless its
+// text was written by code since the person last typed or clicked in it.
+class FieldWidget : public QLineEdit {
+ public:
+  explicit FieldWidget(QWidget* parent);
+  TextField* owner = nullptr;
+  bool editing() const { return hasFocus() && touched_; }
+  void setTouched(bool on) { touched_ = on; }
+  // The space the text is drawn in.
+  QRect textArea() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  bool touched_ = false;
 };
 
 // Shows the canvas's backdrop picture at its top-left corner, unscaled.
@@ -74,6 +99,7 @@ class ListWidget : public QTableWidget {
   RowList* owner = nullptr;
 
  protected:
+  bool viewportEvent(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 };
 
@@ -81,6 +107,11 @@ class CellDelegate : public QStyledItemDelegate {
  public:
   explicit CellDelegate(ListWidget* list);
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  // How a cell's text is drawn (kit/fitting.h) in a cell of the width.
+  DrawnText drawnCell(const QString& text, int cellWidth) const;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
  private:
   ListWidget* list_;

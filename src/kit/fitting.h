@@ -1,0 +1,79 @@
+// How a text is drawn in a control too small for it: one rule for every
+// field, label and list cell.
+//
+// The control's text itself never changes: handlers, copying and the
+// clipboard see every character. Only what is drawn does:
+// - the whole text, at the control's own size, when it fits;
+// - else the whole text in a smaller font, down to kReadableTextSize;
+// - else, at that size, a number rounded to the significant digits that fit
+//   (never fewer than kFewestDrawnDigits), keeping its sign and exponent, as
+//   a spreadsheet cell shows a number in a narrow column; "###" where not
+//   even that fits. A text with numbers in it has its numbers rounded the
+//   same way, and what still does not fit ends in "…".
+// A number is never drawn cut.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+// The smallest pixel size a text is shrunk to: smaller is not readable.
+inline constexpr int kReadableTextSize = 9;
+
+// A rounded number keeps at least this many significant digits.
+inline constexpr int kFewestDrawnDigits = 3;
+
+// ---------------------------------------------------------------- number texts
+
+// Whether the whole text is one number as Str and Format write them: an
+// optional sign, digits with an optional point, an optional exponent.
+bool isNumberText(std::string_view text);
+
+// The significant digits a number text shows (leading zeros not counted).
+int significantDigits(std::string_view text);
+
+// A number text rounded to the given significant digits (ties away from
+// zero, trailing zeros of the fraction dropped), keeping its sign:
+// scientific with Str's exponent ("-2.61e+15", "7e-9"), or plain ("4.202").
+// Empty when the plain form would need zeros in place of digits
+// (12345678 to three digits) or the text is not a number.
+std::string roundedNumber(std::string_view text, int digits, bool scientific);
+
+// A text with every number in it that shows more significant digits than
+// given rounded to that many, in the form it has; the rest unchanged.
+std::string roundNumbersIn(std::string_view text, int digits);
+
+// ---------------------------------------------------------------- drawn texts
+
+// A font as the controls name it ("System" is the platform's interface
+// font; a pixel size of 0 its default size).
+struct TextStyle {
+  std::string font = "System";
+  int pixelSize = 0;
+  bool bold = false;
+  bool italic = false;
+};
+
+struct DrawnText {
+  std::string text;     // the characters drawn (line breaks as line feeds)
+  int pixelSize = 0;    // the size they are drawn at
+  int ownSize = 0;      // the style's own size (its default, for a size of 0)
+  bool whole = true;    // every character of the text, unchanged
+  bool wrapped = false; // its lines wrap at the width
+};
+
+// One line of text in a space `width` pixels wide: a field, a list cell.
+DrawnText drawnLine(const std::string& text, int width, const TextStyle& style);
+
+// A label's box. Lines break at carriage returns or line feeds.
+struct TextBox {
+  int width = 0;
+  int height = 0;
+  bool wraps = false;  // its lines wrap at the width (a multi-line label)
+  bool fits = false;   // a fitting label: each line on one line, all within the height;
+                       // it wraps only where it must, at the smallest size
+};
+DrawnText drawnInBox(const std::string& text, const TextBox& box, const TextStyle& style);
+
+}  // namespace kit

@@ -1,0 +1,264 @@
+// What a control draws of a text too wide for it: the whole text where it
+// fits, else smaller, else a number rounded to the digits that fit (sign
+// and exponent kept, never fewer than three digits, "###" below that), and
+// other texts ended in "…". The text itself stays whole.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "kit/fitting.h"
+#include "kit/numbers.h"
+#include "kit/testing.h"
+#include "kit/window.h"
+
+namespace {
+
+using kit::Kind;
+namespace kt = kit::testing;
+
+// ---------------------------------------------------------------- number texts
+
+TEST(NumberTexts, RoundToSignificantDigitsKeepingSignAndExponent) {
+  struct Case {
+    const char* text;
+    int digits;
+    bool scientific;
+    const char* rounded;
+  } cases[] = {
+      {"7.000000000000001e-9", 15, true, "7e-9"},
+      {"-2.6119421607356155e+15", 3, true, "-2.61e+15"},
+      {"-2.6119421607356155e+15", 8, true, "-2.6119422e+15"},
+      {"8.5055499999999", 6, false, "8.50555"},
+      {"4.201562", 4, false, "4.202"},
+      {"-2.201562", 3, false, "-2.2"},
+      {"1.4142135623730951", 5, false, "1.4142"},
+      {"9.9999", 3, false, "10"},
+      {"9.9999e-5", 3, true, "1e-4"},
+      {"0.000012345678", 3, false, "0.0000123"},
+      {"0.000012345678", 3, true, "1.23e-5"},
+      {"123456789012", 3, true, "1.23e+11"},
+      {"123456789012", 3, false, ""},  // no zeros in place of digits
+      {"1000000", 3, false, "1000000"},  // nothing rounded away
+      {"10009370.00", 4, false, ""},
+      {"-0.030000005", 3, false, "-0.03"},
+      {"+5.55", 2, false, "+5.6"},
+      {"not a number", 3, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(kit::roundedNumber(c.text, c.digits, c.scientific), c.rounded);
+  }
+}
+
+TEST(NumberTexts, WhatCountsAsANumber) {
+  for (const char* yes : {"0", "-1", "+2", "3.25", "-.5", "1e9", "7.000000000000001e-9", "1E+300"})
+    EXPECT_TRUE(kit::isNumberText(yes)) << yes;
+  for (const char* no : {"", "-", ".", "e5", "1e", "1,5", "INF", "NAN", "1 2", " 1", "x1", "1e+", "--1"})
+    EXPECT_FALSE(kit::isNumberText(no)) << no;
+  EXPECT_EQ(kit::significantDigits("-0.00123"), 3);
+  EXPECT_EQ(kit::significantDigits("7.000000000000001e-9"), 16);
+}
+
+TEST(NumberTexts, NumbersInsideATextAreRoundedInTheirOwnForm) {
+  EXPECT_EQ(kit::roundNumbersIn("0.1 + 0.30000000000000004 =", 3), "0.1 + 0.3 =");
+  EXPECT_EQ(kit::roundNumbersIn("V = (345.67)(123.45)(234.56) = 10009370.00", 4),
+            "V = (345.7)(123.5)(234.6) = 1.001e+7");
+  EXPECT_EQ(kit::roundNumbersIn("x2 + 1.23456e-7y", 3), "x2 + 1.23e-7y");  // a name's digits stay
+  EXPECT_EQ(kit::roundNumbersIn("no numbers", 3), "no numbers");
+}
+
+// ---------------------------------------------------------------- drawn lines
+
+const kit::TextStyle kSans{"DejaVu Sans", 12, false, false};
+
+// Whether a drawn number reads as the text rounded to the digits it shows.
+void expectRounding(const std::string& text, const std::string& drawn) {
+  ASSERT_TRUE(kit::isNumberText(drawn)) << drawn;
+  EXPECT_EQ(text[0] == '-', drawn[0] == '-') << drawn;
+  // An exponent stays; a plain number may take one to fit.
+  if (text.find('e') != std::string::npos) EXPECT_NE(drawn.find('e'), std::string::npos) << drawn;
+  // Rounded to at least three digits; the zeros that end a fraction are
+  // not drawn ("7e-9" is 7.000000000000001e-9 to any number of digits).
+  const int digits = std::max(kit::significantDigits(drawn), kit::kFewestDrawnDigits);
+  const double value = kit::Val(text), shown = kit::Val(drawn);
+  const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - digits + 1);
+  EXPECT_LE(std::fabs(value - shown), unit / 2 * 1.000001) << text << " drawn " << drawn;
+}
+
+TEST(DrawnLine, WholeWhenItFitsElseSmallerElseRounded) {
+  struct Case {
+    const char* text;
+    int width;
+    const char* drawn;  // nullptr: the text itself
+    bool smaller;
+  } cases[] = {
+      {"12", 50, nullptr, false},
+      {"4.201562", 60, nullptr, false},
+      {"4.201562", 40, "4.20156", true},
+      {"7.000000000000001e-9", 60, "7e-9", true},
+      {"8.5055499999999", 60, "8.50555", true},
+      {"4.201562", 27, "4.202", true},
+      {"-2.201562", 27, "-2.2", true},
+      {"-2.6119421607356155e+15", 60, "-2.6119e+15", true},
+      {"1.4142135623730951", 60, "1.414213562", true},
+      {"10.889999", 29, "10.89", true},
+      {"-0.030000005", 70, nullptr, true},
+      {"4.3301267e-5", 36, "4.33e-5", true},
+      {"123456789012345", 45, "1.23e+14", true},
+      {"-123456789", 18, "##", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
+    const kit::DrawnText d = kit::drawnLine(c.text, c.width, kSans);
+    EXPECT_EQ(d.text, c.drawn ? c.drawn : c.text);
+    EXPECT_EQ(d.whole, c.drawn == nullptr);
+    EXPECT_EQ(d.ownSize, 12);
+    if (c.smaller) {
+      EXPECT_LT(d.pixelSize, 12);
+      EXPECT_GE(d.pixelSize, kit::kReadableTextSize);
+    } else {
+      EXPECT_EQ(d.pixelSize, 12);
+    }
+    if (c.drawn && c.drawn[0] != '#') expectRounding(c.text, d.text);
+  }
+}
+
+TEST(DrawnLine, OtherTextsShrinkThenEndInAnEllipsis) {
+  const kit::DrawnText sentence = kit::drawnLine("Select a number of unknowns to solve for", 100, kSans);
+  EXPECT_FALSE(sentence.whole);
+  EXPECT_EQ(sentence.pixelSize, kit::kReadableTextSize);
+  EXPECT_EQ(sentence.text.rfind("Select a", 0), 0u);
+  EXPECT_EQ(sentence.text.substr(sentence.text.size() - 3), "\u2026");
+  // The numbers in a text are rounded before anything is cut off.
+  const kit::DrawnText sum = kit::drawnLine("0.1 + 0.30000000000000004", 60, kSans);
+  EXPECT_EQ(sum.text, "0.1 + 0.3");
+  // A control's own size smaller than the readable floor is kept.
+  const kit::DrawnText tiny = kit::drawnLine("12345", 4, kit::TextStyle{"DejaVu Sans", 7, false, false});
+  EXPECT_EQ(tiny.pixelSize, 7);
+  EXPECT_EQ(tiny.text, "#");
+}
+
+TEST(DrawnBox, AFittingLabelWrapsOnlyAtTheSmallestSize) {
+  const kit::TextBox box{178, 25, true, true};
+  const kit::TextStyle condensed{"DejaVu Sans Condensed", 10, false, false};
+  const kit::DrawnText shortOne = kit::drawnInBox("V = hwl", box, condensed);
+  EXPECT_TRUE(shortOne.whole);
+  EXPECT_EQ(shortOne.pixelSize, 10);
+  EXPECT_FALSE(shortOne.wrapped);
+  const kit::DrawnText longOne = kit::drawnInBox("Volume = (345.67)(123.45)(234.56) = 10009370.00", box, condensed);
+  EXPECT_TRUE(longOne.whole);
+  EXPECT_TRUE(longOne.wrapped);
+  EXPECT_EQ(longOne.pixelSize, kit::kReadableTextSize);
+  // Too long even for two lines: the numbers are rounded.
+  const kit::DrawnText longer = kit::drawnInBox(
+      "S = 2((234.5678*345.6789) + (123.4567*234.5678) + (345.6789*123.4567)) = 305419.501234", box, condensed);
+  EXPECT_FALSE(longer.whole);
+  EXPECT_NE(longer.text.find("(234.57*345.68)"), std::string::npos) << longer.text;
+}
+
+// ---------------------------------------------------------------- controls
+
+class Narrow : public kit::Window {
+ public:
+  Narrow() : Window("narrow") {}
+
+ protected:
+  void buildFrame() override { apply(kit::WindowRow{"Narrow", 300, 200, 0, 0, "fixed"}); }
+  void buildControls() override {
+    static const kit::ControlRow rows[] = {
+        // name     kind             left top  w    h    tab idx parent size text  options
+        {"Result",  Kind::TextClass,  10, 10,  60, 22,  0,  0, "",    12, "",   "help=The result"},
+        {"Other",   Kind::TextClass,  10, 40, 120, 22,  0,  1, "",    12, "",   ""},
+        {"Answer",  Kind::Label,      10, 70,  60, 20,  0,  2, "",    12, "",   ""},
+        {"Rows",    Kind::Listbox,   150, 10,  70, 120, 0,  3, "",    12, "",   ""},
+    };
+    create(rows);
+  }
+};
+
+class FittingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w = &kit::instance<Narrow>();
+    ASSERT_TRUE(kt::waitUntilShown(*w, 2000));
+  }
+  void TearDown() override {
+    for (kit::Window* win : kit::windows()) win->close();
+    kt::settle();
+  }
+  Narrow* w = nullptr;
+};
+
+constexpr const char* kLong = "7.000000000000001e-9";
+
+TEST_F(FittingTest, AFieldDrawsAResultRoundedAndKeepsItWhole) {
+  kit::TextField& result = w->field("Result");
+  result.setText(kLong);
+  EXPECT_EQ(result.text(), kLong);
+  EXPECT_EQ(result.drawnText(), "7e-9");
+  EXPECT_EQ(result.toolTip(), std::string(kLong) + "\n\nThe result");
+  result.setText("2");
+  EXPECT_EQ(result.drawnText(), "2");
+  EXPECT_EQ(result.toolTip(), "The result");
+}
+
+TEST_F(FittingTest, AFieldBeingEditedDrawsItsRealText) {
+  kit::TextField& result = w->field("Result");
+  result.setText(kLong);
+  kt::typeText(result, "5");
+  EXPECT_EQ(result.text(), "5" + std::string(kLong));
+  EXPECT_EQ(result.drawnText(), result.text());
+  // Written by code while it has the focus: drawn as a result again, until
+  // the person types or clicks in it.
+  result.setText(kLong);
+  EXPECT_TRUE(result.hasFocus());
+  EXPECT_EQ(result.drawnText(), "7e-9");
+  // Another field takes the focus; coming back, the person edits again.
+  kt::typeText(w->field("Other"), "1");
+  EXPECT_EQ(result.drawnText(), "7e-9");
+  kt::typeText(result, "");
+  EXPECT_EQ(result.drawnText(), kLong);
+}
+
+TEST_F(FittingTest, ALabelAndAListCellDrawRoundedNumbers) {
+  kit::Label& answer = w->label("Answer");
+  answer.setText("-2.6119421607356155e+15");
+  EXPECT_EQ(answer.text(), "-2.6119421607356155e+15");
+  expectRounding(answer.text(), answer.drawnText());
+  EXPECT_FALSE(answer.showsWhole());
+  EXPECT_EQ(answer.toolTip(), answer.text());
+  kit::Listbox& rows = w->listbox("Rows");
+  rows.addRow("8.5055499999999");
+  rows.setListIndex(0);
+  EXPECT_EQ(rows.text(), "8.5055499999999");
+  expectRounding(rows.text(), rows.drawnText());
+}
+
+// Nothing is drawn into the last columns of a field's or a label's box: the
+// text ends inside, it is not cut at the edge.
+TEST_F(FittingTest, NothingIsPaintedAtTheEdge) {
+  kit::TextField& result = w->field("Result");
+  kit::Label& answer = w->label("Answer");
+  result.setText("-1234567.8912345678");
+  answer.setText("-1234567.8912345678");
+  kt::settle();
+  const kit::Colour base = kt::pixel(*w, result.left() + result.width() - 4, result.top() + 2);
+  const kit::Colour back = kt::pixel(*w, answer.left() + answer.width() - 1, answer.top() + 1);
+  for (int y = 3; y < result.height() - 3; ++y)
+    for (int x : {result.width() - 5, result.width() - 4}) {
+      SCOPED_TRACE("field row " + std::to_string(y) + " column " + std::to_string(x));
+      EXPECT_EQ(kt::pixel(*w, result.left() + x, result.top() + y), base);
+    }
+  for (int y = 0; y < answer.height(); ++y)
+    for (int x : {answer.width() - 1, answer.width()}) {
+      SCOPED_TRACE("label row " + std::to_string(y) + " column " + std::to_string(x));
+      EXPECT_EQ(kt::pixel(*w, answer.left() + x, answer.top() + y), back);
+    }
+  // And the number drawn is a rounding of the text.
+  expectRounding(result.text(), result.drawnText());
+  expectRounding(answer.text(), answer.drawnText());
+}
+
+}  // namespace
