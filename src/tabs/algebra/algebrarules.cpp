@@ -1,6 +1,7 @@
 #include "tabs/algebra/algebrarules.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "kit/numbers.h"
@@ -9,9 +10,35 @@ namespace algebra {
 
 namespace {
 
-// One part in a million: how far two values that should be equal may lie
-// apart once decimal inputs have been rounded to single precision.
-constexpr double kRelativeTolerance = 1e-6;
+// Two values that should be equal count as equal when reading the entries
+// into singles can explain their difference, and no more. An entry whose
+// single is exactly the number its shortest text (as Str writes it) reads
+// as, such as 2, 0.5 or 2000001, lost nothing; any other, such as 0.1 or
+// 1000.1, may have been anything within half a unit in the last place of
+// its single. So 0.1, 0.2, 0.3 is arithmetic, but 2000000, 2000001, 2000003
+// is not, and 2^20 = 1048577 fails. These spreads are carried through the
+// formula to first order, with the partial derivatives in double from the
+// singles. The sum is widened by kSecondOrder for the terms left out: they
+// come to the sum times about an entry's relative spread (under 6e-8), for a
+// power times half the exponent too, so a thousandth covers exponents into
+// the tens of thousands. kRoundings units in the last place of a double of
+// the largest magnitude compared allow for the rounding of the double steps.
+constexpr double kSecondOrder = 1e-3;
+constexpr double kRoundings = 4;
+
+// How far the number typed may lie from the single it was read as.
+double entrySpread(float value) {
+  if (!std::isfinite(value) || kit::Val(kit::Str(value)) == static_cast<double>(value)) return 0;
+  int exponent = 0;
+  std::frexp(value, &exponent);
+  // The spacing of singles just above |value|, 2^-149 among the subnormals.
+  return std::ldexp(1.0, std::max(exponent - 24, -149) - 1);
+}
+
+// Whether two values apart by gap agree within the spread of their entries.
+bool withinSpread(double gap, double spread, double magnitude) {
+  return gap <= spread * (1 + kSecondOrder) + kRoundings * DBL_EPSILON * magnitude;
+}
 
 }  // namespace
 
@@ -28,11 +55,19 @@ float power(float base, float exponent) {
   return kit::single(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
 }
 
-bool matchesAnswer(float power, float answer) {
-  if (power == answer) return true;
-  if (!std::isfinite(power) || !std::isfinite(answer)) return false;
-  const double a = answer;
-  return std::fabs(static_cast<double>(power) - a) <= kRelativeTolerance * std::fabs(a);
+bool matchesAnswer(float base, float exponent, float answer) {
+  if (power(base, exponent) == answer) return true;
+  const double a = base, b = exponent, c = answer;
+  const double p = std::pow(a, b);
+  if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !std::isfinite(p)) return false;
+  // d(a^b)/da = b a^b / a and d(a^b)/db = a^b ln |a|, taken only for an
+  // entry that may have been rounded: an exact one adds nothing, also where
+  // its derivative has no value (a of 0, or ln 0 times a power of 0).
+  const double ua = entrySpread(base), ub = entrySpread(exponent);
+  double spread = entrySpread(answer);
+  if (ua > 0) spread += std::fabs(p) * std::fabs(b) * (ua / std::fabs(a));
+  if (ub > 0 && p != 0) spread += std::fabs(p * std::log(std::fabs(a))) * ub;
+  return withinSpread(std::fabs(p - c), spread, std::max(std::fabs(p), std::fabs(c)));
 }
 
 float changeOfBase(float number, float base) {
@@ -88,13 +123,12 @@ double quotient(float dividend, float divisor) { return static_cast<double>(divi
 float ratio(float s1, float s2) { return kit::single(quotient(s2, s1)); }
 
 bool arithmetic(float s1, float s2, float s3) {
-  const float d1 = difference(s2, s1);
-  const float d2 = difference(s3, s2);
-  if (d1 == d2) return true;
-  const double scale = std::max({std::fabs(static_cast<double>(s1)), std::fabs(static_cast<double>(s2)),
-                                 std::fabs(static_cast<double>(s3))});
-  const double gap = std::fabs(static_cast<double>(d1) - static_cast<double>(d2));
-  return std::isfinite(scale) && std::isfinite(gap) && gap <= kRelativeTolerance * scale;
+  if (difference(s2, s1) == difference(s3, s2)) return true;
+  if (!std::isfinite(s1) || !std::isfinite(s2) || !std::isfinite(s3)) return false;
+  const double a = s1, b = s2, c = s3;
+  // s2 enters both differences.
+  const double spread = entrySpread(s1) + 2 * entrySpread(s2) + entrySpread(s3);
+  return withinSpread(std::fabs((b - a) - (c - b)), spread, std::max({std::fabs(a), std::fabs(b), std::fabs(c)}));
 }
 
 bool geometric(float s1, float s2, float s3) {
@@ -102,7 +136,11 @@ bool geometric(float s1, float s2, float s3) {
   const double q2 = quotient(s3, s2);
   if (q1 == q2) return true;
   if (!std::isfinite(q1) || !std::isfinite(q2)) return false;
-  return std::fabs(q1 - q2) <= kRelativeTolerance * std::max(std::fabs(q1), std::fabs(q2));
+  // The spread of y / x is (uy + |y / x| ux) / |x|.
+  const double u1 = entrySpread(s1), u2 = entrySpread(s2), u3 = entrySpread(s3);
+  const double spread = (u2 + std::fabs(q1) * u1) / std::fabs(static_cast<double>(s1)) +
+                        (u3 + std::fabs(q2) * u2) / std::fabs(static_cast<double>(s2));
+  return withinSpread(std::fabs(q1 - q2), spread, std::max(std::fabs(q1), std::fabs(q2)));
 }
 
 // The factor m - 1 of term m = n + j - 1 for the j-th listed term (j from 1).

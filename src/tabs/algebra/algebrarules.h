@@ -23,10 +23,12 @@ float solveExponent(float base, float answer);
 // base^exponent in double from the two singles, narrowed.
 float power(float base, float exponent);
 
-// Whether a power matches the answer it should give: equal as singles, or,
-// both finite, within one part in a million of the answer (so that decimal
-// inputs such as 0.2^2 = 0.04 or an exponent just solved for pass).
-bool matchesAnswer(float power, float answer);
+// Whether base^exponent gives the answer: the power, narrowed, equals the
+// answer as a single; or, the power in double and the answer finite, they
+// differ by no more than the rounding of the three entries to singles can
+// explain, so that 0.2^2 = 0.04 or an exponent just solved for pass while
+// 2^20 = 1048577 does not.
+bool matchesAnswer(float base, float exponent, float answer);
 
 // log(number) / log(base) in double, narrowed: the change of base.
 float changeOfBase(float number, float base);
@@ -49,11 +51,12 @@ double growthPeriod(double initialQuantity, double finalQuantity, double rate);
 
 enum class Sequence { Arithmetic, Geometric, Neither };
 
-// Arithmetic when the two single differences s2 - s1 and s3 - s2 agree;
-// else geometric when the two double quotients s2 / s1 and s3 / s2 agree;
-// else neither. Agreement is equality or, for finite values, a difference of
-// at most one part in a million (of the largest term for the differences,
-// of the larger quotient for the quotients).
+// Arithmetic when the two single differences s2 - s1 and s3 - s2 are
+// equal or, the terms finite, the double differences are no further apart
+// than the rounding of the terms to singles can explain (0.1, 0.2, 0.3, but
+// not 2000000, 2000001, 2000003); else geometric when the two double
+// quotients s2 / s1 and s3 / s2 are equal or, both finite, apart by no more
+// than that rounding explains; else neither.
 Sequence classify(float s1, float s2, float s3);
 
 // The second to tenth terms, built step by step in single precision: an

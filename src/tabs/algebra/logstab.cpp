@@ -118,9 +118,8 @@ void LogsTab::PushButton41_Action() {
   const float answer = kit::readSingle(lloganswer);
   kit::write(logbasetext, kit::Format(base, kTwoPlaces));
   kit::write(loganswertext, kit::Format(answer, kTwoPlaces) + " = " + kit::Format(exponent, kTwoPlaces));
-  const float power = algebra::power(base, exponent);
   StaticText184.setVisible(true);
-  if (algebra::matchesAnswer(power, answer)) StaticText184.setVisible(false);
+  if (algebra::matchesAnswer(base, exponent, answer)) StaticText184.setVisible(false);
 }
 
 void LogsTab::PushButton42_Action() { kit::show<solveexponent>(); }

@@ -38,7 +38,7 @@ TEST(AlgebraRules, SolveExponent) {
     EXPECT_EQ(Str(algebra::solveExponent(in(c.base), in(c.answer))), c.exponent) << c.base << " " << c.answer;
 }
 
-TEST(AlgebraRules, PowerMatchesAnswerToOnePartInAMillion) {
+TEST(AlgebraRules, PowerMatchesAnswerAsFarAsTheRoundedEntriesExplain) {
   struct Case {
     const char* base;
     const char* exponent;
@@ -51,23 +51,39 @@ TEST(AlgebraRules, PowerMatchesAnswerToOnePartInAMillion) {
       {"10", "0.3", "2", false},            // 1.9952624
       {"2", "0.5", "1.41421356", true},     // the same single
       {"10", "-2", "0.01", true},
-      {"2", "3.321928", "10", true},        // 9.999999, what "Solve for Exponent" gives for 2 and 10
+      {"2", "3.321928", "10", true},        // 9.99999951 in double: the exponent's rounding explains it
       {"0.2", "2", "0.04", true},
       {"0.1", "-3", "1000", true},
+      {"2", "20", "1048576", true},
+      // Entries that are exactly their singles leave no room at all.
+      {"2", "20", "1048577", false},
+      {"10", "6", "1000001", false},
       {"2", "3.3219", "10", false},         // near misses stay wrong
       {"3", "4", "81.001", false},
       {"", "", "", false},                  // 0^0 is 1
+      {"", "0.5", "1e-45", false},          // 0 to a rounded exponent is exactly 0
       {"2", "3", "1e39", false},            // the answer beyond the single range
       {"1e20", "2", "1e39", true},          // both infinite
+      {"1e39", "-1", "0", true},            // 0 as singles
+      {"1e39", "-1", "1e-45", false},       // an infinite base compares only exactly
       {"-8", "0.3333333", "-2", false},     // not a number
+      {"-0.2", "3", "-0.008", true},
   };
-  for (const Case& c : cases) {
-    const float p = algebra::power(in(c.base), in(c.exponent));
-    EXPECT_EQ(algebra::matchesAnswer(p, in(c.answer)), c.matches)
-        << c.base << "^" << c.exponent << " = " << Str(p) << " against " << c.answer;
-  }
+  for (const Case& c : cases)
+    EXPECT_EQ(algebra::matchesAnswer(in(c.base), in(c.exponent), in(c.answer)), c.matches)
+        << c.base << "^" << c.exponent << " = " << c.answer;
   EXPECT_EQ(Str(algebra::power(10, 0.3f)), "1.9952624");
   EXPECT_EQ(Str(algebra::power(2, 3.321928f)), "9.999999");
+}
+
+TEST(AlgebraRules, AnExponentJustSolvedMatches) {
+  const char* pairs[][2] = {{"2", "10"},  {"3", "7"},      {"10", "2"},   {"1.5", "100"}, {"0.5", "3"},
+                            {"7", "1e-5"}, {"1.01", "1e30"}, {"0.3", "0.7"}, {"25", "5"},    {"1e-20", "1e30"}};
+  for (const auto& [base, answer] : pairs) {
+    const float exponent = algebra::solveExponent(in(base), in(answer));
+    EXPECT_TRUE(algebra::matchesAnswer(in(base), exponent, in(answer)))
+        << base << "^" << Str(exponent) << " = " << answer;
+  }
 }
 
 TEST(AlgebraRules, ChangeOfBase) {
@@ -115,7 +131,7 @@ TEST(AlgebraRules, GrowthInDoubleWithTheTypedE) {
 
 // ---------------------------------------------------------------- sequences
 
-TEST(AlgebraRules, ClassifyWithinOnePartInAMillion) {
+TEST(AlgebraRules, ClassifyAsFarAsTheRoundedTermsExplain) {
   struct Case {
     const char* s1;
     const char* s2;
@@ -135,8 +151,15 @@ TEST(AlgebraRules, ClassifyWithinOnePartInAMillion) {
       {"1.5", "1.7", "1.9", Sequence::Arithmetic},
       {"1", "1.1", "1.2", Sequence::Arithmetic},
       {"1", "1.1", "1.21", Sequence::Geometric},
+      {"1000", "1000.1", "1000.2", Sequence::Arithmetic},
       {"1", "-2", "4", Sequence::Geometric},
       {"1e30", "1e31", "1e32", Sequence::Geometric},
+      // Large terms that are exactly their singles: only exact agreement.
+      {"2000000", "2000001", "2000002", Sequence::Arithmetic},
+      {"2000000", "2000001", "2000003", Sequence::Neither},
+      {"1000000", "2000000", "4000002", Sequence::Neither},
+      // Rounded terms a hundred times further apart than their rounding.
+      {"100000", "100000.1", "100000.3", Sequence::Neither},
       // Near misses.
       {"1", "2", "3.0001", Sequence::Neither},
       {"1", "1.1", "1.2101", Sequence::Neither},

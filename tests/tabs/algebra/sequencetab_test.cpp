@@ -61,8 +61,8 @@ TEST_F(SequenceTabTest, RowAndListingTable) {
        {"5", "5", "5", "5", "5", "5", "5", "5", "5"},
        {"2", "3", "4", "5", "6", "7", "8", "9", "10", "11"},
        {"5", "5", "5", "5", "5", "5", "5", "5", "5", "5"}},
-      // Decimal terms: arithmetic to one part in a million; the row and
-      // the listing round in their own ways.
+      // Decimal terms: arithmetic as far as their rounding to singles
+      // explains; the row and the listing round in their own ways.
       {"0.1", "0.2", "0.3", "1",
        {"0.2", "0.3", "0.4", "0.5", "0.6", "0.70000005", "0.8000001", "0.9000001", "1.0000001"},
        {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
@@ -115,7 +115,8 @@ TEST_F(SequenceTabTest, NoSequenceSaysSoOncePerStepAndChangesNothing) {
   enter("2", "5", "8", "4");
   solve();
   const char* invalid[][3] = {{"2", "5", "9"},   {"1", "2", "3.0001"}, {"1", "1.1", "1.2101"},
-                              {"5", "0", "0"},   {"0", "3", "9"},      {"1", "0", "1"}};
+                              {"5", "0", "0"},   {"0", "3", "9"},      {"1", "0", "1"},
+                              {"2000000", "2000001", "2000003"}};
   for (const auto& t : invalid) {
     for (const char* n : {"4", "", "0", "abc"}) {
       enter(t[0], t[1], t[2], n);
