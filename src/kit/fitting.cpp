@@ -221,8 +221,9 @@ QString shortenedLine(const QString& line, int width, const Metrics& m) {
   const std::string text = ss(line);
   if (const auto n = wholeNumber(text)) {
     const int digits = static_cast<int>(n->digits.size());
+    // A number keeps its exponent; a plain one may take one to fit.
     for (int k = std::min(digits, m.digitsWithin(width)); k >= kFewestDrawnDigits; --k)
-      for (const bool scientific : {n->scientific, !n->scientific}) {
+      for (const bool scientific : {n->scientific, true}) {
         if (k == digits && scientific == n->scientific) continue;  // the text itself
         const QString candidate = qs(rounded(*n, k, scientific));
         if (!candidate.isEmpty() && m.lineFits(candidate, width)) return candidate;

@@ -12,7 +12,13 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "kit/application.h"
+#include "kit/fitting.h"
+#include "kit/numbers.h"
 #include "kit/qt/internal.h"
 
 namespace kit::testing {
@@ -280,6 +286,36 @@ std::string stateLine(const Control& c) {
   if (c.kind() == Kind::Label || c.kind() == Kind::TextField || c.kind() == Kind::TextClass)
     out += " color=" + toHex(c.textColor());
   return out;
+}
+
+std::string untrueDrawing(const std::string& written, const std::string& drawn) {
+  // Line breaks are drawn as line feeds, whatever the text holds.
+  const std::string text = detail::ss(detail::displayText(written));
+  if (drawn == text) return {};
+  const std::string says = "\"" + text + "\" drawn as \"" + drawn + "\"";
+  if (!isNumberText(text)) {
+    // A text ends in the ellipsis where it is shortened, or has its numbers
+    // rounded.
+    const std::string ellipsis = "\u2026";
+    if (drawn.size() >= ellipsis.size() && drawn.compare(drawn.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0)
+      return {};
+    for (int k = kFewestDrawnDigits; k <= 40; ++k)
+      if (roundNumbersIn(text, k) == drawn) return {};
+    return says + ": cut without an ellipsis";
+  }
+  if (drawn.find_first_not_of('#') == std::string::npos) return {};
+  if (!isNumberText(drawn)) return says + ": not a number";
+  if ((text[0] == '-') != (drawn[0] == '-')) return says + ": the sign is lost";
+  if (text.find_first_of("eE") != std::string::npos && drawn.find_first_of("eE") == std::string::npos)
+    return says + ": the exponent is lost";
+  const double value = Val(text), shown = Val(drawn);
+  if (value == 0 || !std::isfinite(value)) return value == shown ? std::string() : says;
+  // Rounded to at least three digits; zeros ending a fraction are not drawn.
+  const int digits = std::max(significantDigits(drawn), kFewestDrawnDigits);
+  const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - digits + 1);
+  const double representation = 4 * std::numeric_limits<double>::epsilon() * std::fabs(value);
+  if (std::fabs(value - shown) > unit / 2 + representation) return says + ": not a rounding of it";
+  return {};
 }
 
 std::string escaped(const std::string& text) {

@@ -75,6 +75,13 @@ void closeBox(Window& window);
 // that apply to the control's kind.
 std::string stateLine(const Control& control);
 
+// Whether a drawn text is true to the text: the text itself, or for a
+// number the number rounded to the digits drawn (at least three), its sign
+// and any exponent kept, or "#" marks; a text with its numbers rounded or
+// ended in "…"; never a number cut short. Empty when it is; else what is
+// wrong.
+std::string untrueDrawing(const std::string& text, const std::string& drawn);
+
 // A control's text with carriage returns as \r and line feeds as \n.
 std::string escaped(const std::string& text);
 

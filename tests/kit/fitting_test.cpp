@@ -4,8 +4,6 @@
 // other texts ended in "…". The text itself stays whole.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 #include "kit/fitting.h"
@@ -69,22 +67,31 @@ TEST(NumberTexts, NumbersInsideATextAreRoundedInTheirOwnForm) {
   EXPECT_EQ(kit::roundNumbersIn("no numbers", 3), "no numbers");
 }
 
+// The check the window tests rely on catches the cut numbers a narrow
+// control used to draw.
+TEST(NumberTexts, ACutNumberIsNeverTakenForARounding) {
+  const struct {
+    const char* text;
+    const char* drawn;
+  } cut[] = {
+      {"7.000000000000001e-9", "7.0000000000000"},  {"-2.6119421607356155e+15", "1607356155e+15"},
+      {"-2.6119421607356155e+15", "-2.61194216073"}, {"4.201562", "4.201"},
+      {"-2.201562", "-2.2015"},                      {"1.4142135623730951", "42135623730951"},
+      {"0.1 + 0.30000000000000004", "0.1 + 0.3000000000000"},
+  };
+  for (const auto& c : cut) EXPECT_NE(kt::untrueDrawing(c.text, c.drawn), "") << c.text << " as " << c.drawn;
+  for (const char* fair : {"4.202", "4.20156", "###"}) EXPECT_EQ(kt::untrueDrawing("4.201562", fair), "") << fair;
+  EXPECT_EQ(kt::untrueDrawing("Select a number of unknowns", "Select a num\u2026"), "");
+}
+
 // ---------------------------------------------------------------- drawn lines
 
 const kit::TextStyle kSans{"DejaVu Sans", 12, false, false};
 
-// Whether a drawn number reads as the text rounded to the digits it shows.
+// A drawn number is the text rounded, with its sign and exponent.
 void expectRounding(const std::string& text, const std::string& drawn) {
-  ASSERT_TRUE(kit::isNumberText(drawn)) << drawn;
-  EXPECT_EQ(text[0] == '-', drawn[0] == '-') << drawn;
-  // An exponent stays; a plain number may take one to fit.
-  if (text.find('e') != std::string::npos) EXPECT_NE(drawn.find('e'), std::string::npos) << drawn;
-  // Rounded to at least three digits; the zeros that end a fraction are
-  // not drawn ("7e-9" is 7.000000000000001e-9 to any number of digits).
-  const int digits = std::max(kit::significantDigits(drawn), kit::kFewestDrawnDigits);
-  const double value = kit::Val(text), shown = kit::Val(drawn);
-  const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - digits + 1);
-  EXPECT_LE(std::fabs(value - shown), unit / 2 * 1.000001) << text << " drawn " << drawn;
+  EXPECT_TRUE(kit::isNumberText(drawn)) << drawn;
+  EXPECT_EQ(kt::untrueDrawing(text, drawn), "");
 }
 
 TEST(DrawnLine, WholeWhenItFitsElseSmallerElseRounded) {

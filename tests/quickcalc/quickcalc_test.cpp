@@ -177,6 +177,32 @@ TEST_F(QuickCalcTest, ClickedKeysLeaveTheFocusAndTheInsertionPointForTyping) {
   EXPECT_EQ(display().text(), "103");
 }
 
+// A long result shows from its first character, its sign and leading digits
+// in view, while typing still goes on at its end.
+TEST_F(QuickCalcTest, ALongResultShowsFromItsFirstCharacter) {
+  run("90");
+  kt::click(key("tan"));
+  EXPECT_EQ(display().text(), "-2.6119421607356155e+15");
+  ASSERT_TRUE(display().hasFocus());
+  const std::string drawn = display().drawnText();
+  EXPECT_EQ(drawn.substr(0, 4), "-2.6") << drawn;
+  EXPECT_EQ(drawn.substr(drawn.size() - 4), "e+15") << drawn;
+  run("1");
+  EXPECT_EQ(display().text(), "-2.6119421607356155e+151");
+  EXPECT_EQ(display().drawnText(), display().text()) << "being typed: the real text";
+  // The expression line draws a long sum smaller, a longer one with its
+  // numbers rounded rather than cut.
+  run("CLR 0.1 + 0.2 = + 0.1 =");
+  const kit::Label& upper = calc->label("uppertext");
+  EXPECT_EQ(upper.text(), "0.30000000000000004 + 0.1 =");
+  EXPECT_TRUE(upper.showsWhole());
+  run("CLR 0.1 + 0.2 = + 0.30000000000000004 =");
+  EXPECT_EQ(upper.text(), "0.30000000000000004 + 0.30000000000000004 =");
+  EXPECT_FALSE(upper.showsWhole());
+  EXPECT_EQ(upper.drawnText().find("\u2026"), std::string::npos) << upper.drawnText();
+  EXPECT_EQ(upper.drawnText().substr(0, 4), "0.3 ") << upper.drawnText();
+}
+
 // ---------------------------------------------------------------- arithmetic
 
 TEST_F(QuickCalcTest, WorkedSequence) {

@@ -516,4 +516,32 @@ TEST_F(Converter, BothListsAreStripedBelowTheirLastRow) {
   expectStriped(partlist(), 15);
 }
 
+// A value too long for its row is drawn rounded, with its exponent, and
+// copied whole: 7 nanoseconds are 7.000000000000001e-9 seconds, never
+// "7.0000000000000" seconds to the eye.
+TEST_F(Converter, LongValuesAreDrawnRoundedAndCopiedWhole) {
+  pick("Time", "Nanoseconds");
+  kt::typeText(unitfield(), "7");
+  EXPECT_EQ(description(4).text(), "Seconds");
+  EXPECT_EQ(convert(4).text(), "7.000000000000001e-9");
+  EXPECT_EQ(convert(4).drawnText(), "7e-9");
+  kt::click(convert(4));
+  EXPECT_EQ(services().clipboard, "7.000000000000001e-9");
+  // Every unit of every category, small and large values.
+  for (int category = 0; category < formulalist().rowCount(); ++category) {
+    if (formulalist().row(category).empty() || formulalist().row(category) == "Constants & Data") continue;
+    kt::choose(formulalist(), category);
+    for (int unit = 0; unit < partlist().rowCount(); ++unit) {
+      kt::choose(partlist(), unit);
+      for (const char* value : {"7", "123456.789", "0.000321"}) {
+        kit::TextField& field = unitfield();
+        kt::replaceText(field, value);
+        for (int n = 1; n <= 15; ++n)
+          EXPECT_EQ(kt::untrueDrawing(convert(n).text(), convert(n).drawnText()), "")
+              << formulalist().row(category) << ", " << partlist().row(unit) << " " << value << ", row " << n;
+      }
+    }
+  }
+}
+
 }  // namespace
