@@ -1,5 +1,6 @@
 #include "tabs/conics/conicstab.h"
 
+#include <optional>
 #include <string>
 
 #include "kit/numbers.h"
@@ -175,43 +176,54 @@ void ConicsTab::applyAlert(kit::Label& alert, const std::string& code) {
   }
 }
 
+// ---------------------------------------------------------------- ellipse and hyperbola
+// The two groups work alike: the popup keeps its row in the hidden field and
+// turns the brackets round for the forms along y; "Calculate" and "?" first
+// show, hide or keep the alert as the field's code asks, then do nothing
+// without a form.
+
+void ConicsTab::chooseForm(const AxisGroup& group) {
+  kit::write(group.code, std::int32_t{group.popup.listIndex()});
+  // No form ("Select:", the empty row) leaves the equation as it stands.
+  if (const auto form = conics::formOf(group.code.text())) {
+    const conics::Brackets b = conics::bracketsOf(*form);
+    kit::write(group.first, b.first);
+    kit::write(group.second, b.second);
+  }
+}
+
+std::optional<conics::Form> ConicsTab::alertedForm(const AxisGroup& group) {
+  const std::string code = group.code.text();
+  applyAlert(group.alert, code);
+  return conics::formOf(code);
+}
+
+template <class Texts, std::size_t N>
+void ConicsTab::calculate(const AxisGroup& group, Texts (*rule)(Form, const conics::Entries&),
+                          const std::array<Result<Texts>, N>& results) {
+  const auto form = alertedForm(group);
+  if (!form) return;
+  const Texts t = rule(*form, {group.h.text(), group.k.text(), group.aSquared.text(), group.bSquared.text()});
+  for (const Result<Texts>& r : results) kit::write(r.label, t.*r.text);
+}
+
+template <class AtOrigin, class OffCentre>
+void ConicsTab::showHelp(const AxisGroup& group) {
+  if (const auto form = alertedForm(group)) {
+    if (atOrigin(*form)) kit::show<AtOrigin>();
+    else kit::show<OffCentre>();
+  }
+}
+
 // ---------------------------------------------------------------- ellipse
 
 void ConicsTab::PopupMenu3_Open() { fill(PopupMenu3, kAxisRows); }
 
-void ConicsTab::PopupMenu3_Change() {
-  kit::write(axisfield1, std::int32_t{PopupMenu3.listIndex()});
-  // No form ("Select:", the empty row) leaves the equation as it stands.
-  if (const auto form = conics::formOf(axisfield1.text())) {
-    const conics::Brackets b = conics::bracketsOf(*form);
-    kit::write(StaticText36, b.first);
-    kit::write(StaticText110, b.second);
-  }
-}
+void ConicsTab::PopupMenu3_Change() { chooseForm(ellipse); }
 
-void ConicsTab::PushButton47_Action() {
-  const std::string code = axisfield1.text();
-  applyAlert(ellipsealerttext, code);
-  const auto form = conics::formOf(code);
-  if (!form) return;
-  const conics::EllipseTexts t = conics::ellipse(
-      *form, {hfield.text(), kfield.text(), asquaredfield.text(), bsquaredfield.text()});
-  kit::write(ellipseindentification, t.identification);
-  kit::write(ellipsecenter, t.center);
-  kit::write(ellipsefoci, t.foci);
-  kit::write(ellipsevertices, t.vertices);
-  kit::write(ellipsemajoraxis, t.majorAxis);
-  kit::write(ellipseminoraxis, t.minorAxis);
-}
+void ConicsTab::PushButton47_Action() { calculate(ellipse, conics::ellipse, ellipseResults); }
 
-void ConicsTab::PushButton48_Action() {
-  const std::string code = axisfield1.text();
-  applyAlert(ellipsealerttext, code);
-  if (const auto form = conics::formOf(code)) {
-    if (atOrigin(*form)) kit::show<centeredellipse>();
-    else kit::show<offcenteredellipse>();
-  }
-}
+void ConicsTab::PushButton48_Action() { showHelp<centeredellipse, offcenteredellipse>(ellipse); }
 
 // ---------------------------------------------------------------- parabola
 
@@ -281,35 +293,8 @@ void ConicsTab::PushButton50_Action() {
 
 void ConicsTab::PopupMenu4_Open() { fill(PopupMenu4, kAxisRows); }
 
-void ConicsTab::PopupMenu4_Change() {
-  kit::write(axisfield3, std::int32_t{PopupMenu4.listIndex()});
-  if (const auto form = conics::formOf(axisfield3.text())) {
-    const conics::Brackets b = conics::bracketsOf(*form);
-    kit::write(StaticText129, b.first);
-    kit::write(StaticText131, b.second);
-  }
-}
+void ConicsTab::PopupMenu4_Change() { chooseForm(hyperbola); }
 
-void ConicsTab::PushButton51_Action() {
-  const std::string code = axisfield3.text();
-  applyAlert(hyperbolaalerttext, code);
-  const auto form = conics::formOf(code);
-  if (!form) return;
-  const conics::HyperbolaTexts t = conics::hyperbola(
-      *form, {hyperbolahfield.text(), hyperbolakfield.text(), hyperbolaasquaredfield.text(),
-              hyperbolabsquaredfield.text()});
-  kit::write(hyperbolatext, t.identification);
-  kit::write(hyperbolacentered, t.center);
-  kit::write(hyperbolavertices, t.vertices);
-  kit::write(hyperbolafoci, t.foci);
-  kit::write(hyperbolaasymptote, t.asymptotes);
-}
+void ConicsTab::PushButton51_Action() { calculate(hyperbola, conics::hyperbola, hyperbolaResults); }
 
-void ConicsTab::PushButton52_Action() {
-  const std::string code = axisfield3.text();
-  applyAlert(hyperbolaalerttext, code);
-  if (const auto form = conics::formOf(code)) {
-    if (atOrigin(*form)) kit::show<hyperbolacenter>();
-    else kit::show<hyperbolaoff>();
-  }
-}
+void ConicsTab::PushButton52_Action() { showHelp<hyperbolacenter, hyperbolaoff>(hyperbola); }

@@ -10,8 +10,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "app/page.h"
+#include "tabs/conics/conicsrules.h"
 
 class ConicsTab : public Page {
  public:
@@ -39,6 +42,39 @@ class ConicsTab : public Page {
   // Shows, hides or keeps a group's alert as its type code asks.
   static void applyAlert(kit::Label& alert, const std::string& code);
 
+  // The ellipse or the hyperbola group: the popup and the hidden field that
+  // keeps its row, the equation's two bracket labels, the entries h, k, a²
+  // and b², and the red alert.
+  struct AxisGroup {
+    kit::PopupMenu& popup;
+    kit::TextField& code;
+    kit::Label& first;
+    kit::Label& second;
+    kit::TextField& h;
+    kit::TextField& k;
+    kit::TextField& aSquared;
+    kit::TextField& bSquared;
+    kit::Label& alert;
+  };
+  // The popup's Change: the row into the hidden field, and for a form its brackets.
+  static void chooseForm(const AxisGroup& group);
+  // The alert as the hidden field's code asks, then the code's form, if any.
+  static std::optional<conics::Form> alertedForm(const AxisGroup& group);
+  // A result label of a group and the text of the group's rule it shows.
+  template <class Texts>
+  struct Result {
+    kit::Label& label;
+    std::string Texts::*text;
+  };
+  // "Calculate": with a form, the rule's texts of the four entries written
+  // into the result labels in the order listed.
+  template <class Texts, std::size_t N>
+  static void calculate(const AxisGroup& group, Texts (*rule)(conics::Form, const conics::Entries&),
+                        const std::array<Result<Texts>, N>& results);
+  // "?": with a form, the help window of a form at the origin or off centre.
+  template <class AtOrigin, class OffCentre>
+  static void showHelp(const AxisGroup& group);
+
   // Ellipse.
   kit::PopupMenu& PopupMenu3 = popup("PopupMenu3");
   kit::TextField& axisfield1 = field("axisfield1");
@@ -55,6 +91,16 @@ class ConicsTab : public Page {
   kit::Label& ellipsevertices = label("ellipsevertices");
   kit::Label& ellipsemajoraxis = label("ellipsemajoraxis");
   kit::Label& ellipseminoraxis = label("ellipseminoraxis");
+  const AxisGroup ellipse{PopupMenu3, axisfield1,    StaticText36,  StaticText110,   hfield,
+                          kfield,     asquaredfield, bsquaredfield, ellipsealerttext};
+  const std::array<Result<conics::EllipseTexts>, 6> ellipseResults{{
+      {ellipseindentification, &conics::EllipseTexts::identification},
+      {ellipsecenter, &conics::EllipseTexts::center},
+      {ellipsefoci, &conics::EllipseTexts::foci},
+      {ellipsevertices, &conics::EllipseTexts::vertices},
+      {ellipsemajoraxis, &conics::EllipseTexts::majorAxis},
+      {ellipseminoraxis, &conics::EllipseTexts::minorAxis},
+  }};
 
   // Parabola: the row centred at (h,k), the row at the origin, the results.
   kit::PopupMenu& PopupMenu2 = popup("PopupMenu2");
@@ -96,4 +142,14 @@ class ConicsTab : public Page {
   kit::Label& hyperbolavertices = label("hyperbolavertices");
   kit::Label& hyperbolafoci = label("hyperbolafoci");
   kit::Label& hyperbolaasymptote = label("hyperbolaasymptote");
+  const AxisGroup hyperbola{PopupMenu4,      axisfield3,      StaticText129,          StaticText131,
+                            hyperbolahfield, hyperbolakfield, hyperbolaasquaredfield, hyperbolabsquaredfield,
+                            hyperbolaalerttext};
+  const std::array<Result<conics::HyperbolaTexts>, 5> hyperbolaResults{{
+      {hyperbolatext, &conics::HyperbolaTexts::identification},
+      {hyperbolacentered, &conics::HyperbolaTexts::center},
+      {hyperbolavertices, &conics::HyperbolaTexts::vertices},
+      {hyperbolafoci, &conics::HyperbolaTexts::foci},
+      {hyperbolaasymptote, &conics::HyperbolaTexts::asymptotes},
+  }};
 };

@@ -10,7 +10,6 @@
 namespace {
 
 using kit::Kind;
-using laws::Ratio;
 
 constexpr int kTab = 3;
 
@@ -140,55 +139,46 @@ const kit::Handler<LawsTab> kHandlers[] = {
     {"RadioButton29", kit::Event::Action, &LawsTab::RadioButton29_Action},
 };
 
+// A triangle group's six values, in field order.
+struct Triangle {
+  double a, b, c, A, B, C;
+};
+using TriangleRule = double (*)(const Triangle&);
+
+// What each button of a triangle group writes, in field order a, b, c, A, B,
+// C. A side is found by the group's law, with the sides enclosing its angle or
+// the other sides with their angles; both groups find an angle from the three
+// sides by the law of cosines.
+constexpr TriangleRule kCosineRules[] = {
+    [](const Triangle& t) { return laws::cosineSide(t.b, t.c, t.A); },
+    [](const Triangle& t) { return laws::cosineSide(t.a, t.c, t.B); },
+    [](const Triangle& t) { return laws::cosineSide(t.a, t.b, t.C); },
+    [](const Triangle& t) { return laws::cosineAngle(t.a, t.b, t.c); },
+    [](const Triangle& t) { return laws::cosineAngle(t.b, t.a, t.c); },
+    [](const Triangle& t) { return laws::cosineAngle(t.c, t.a, t.b); },
+};
+constexpr TriangleRule kSineRules[] = {
+    [](const Triangle& t) { return laws::sineSide(t.A, t.b, t.B, t.c, t.C); },
+    [](const Triangle& t) { return laws::sineSide(t.B, t.a, t.A, t.c, t.C); },
+    [](const Triangle& t) { return laws::sineSide(t.C, t.a, t.A, t.b, t.B); },
+    kCosineRules[3],
+    kCosineRules[4],
+    kCosineRules[5],
+};
+
 }  // namespace
 
 LawsTab::LawsTab(kit::Window& window) : Page(window, kRows) { bind<LawsTab>(*this, kHandlers); }
 
-// ---------------------------------------------------------------- fields
-
-LawsTab::Triangle LawsTab::readTriangle(const TriangleFields& f) {
-  return {kit::readDouble(*f[0]), kit::readDouble(*f[1]), kit::readDouble(*f[2]),
-          kit::readDouble(*f[3]), kit::readDouble(*f[4]), kit::readDouble(*f[5])};
-}
-
 // ---------------------------------------------------------------- Law of Cosines
 // Each button reads the six fields, writes its quantity, then clears itself.
 
-void LawsTab::RadioButton33_Action() {
-  const Triangle t = readTriangle(cosineFields);
-  kit::write(cosinesidea, laws::cosineSide(t.b, t.c, t.A));
-  kit::clearMomentary(RadioButton33);
-}
-
-void LawsTab::RadioButton34_Action() {
-  const Triangle t = readTriangle(cosineFields);
-  kit::write(cosinesideb, laws::cosineSide(t.a, t.c, t.B));
-  kit::clearMomentary(RadioButton34);
-}
-
-void LawsTab::RadioButton35_Action() {
-  const Triangle t = readTriangle(cosineFields);
-  kit::write(cosinesidec, laws::cosineSide(t.a, t.b, t.C));
-  kit::clearMomentary(RadioButton35);
-}
-
-void LawsTab::RadioButton36_Action() {
-  const Triangle t = readTriangle(cosineFields);
-  kit::write(cosineanglea, laws::cosineAngle(t.a, t.b, t.c));
-  kit::clearMomentary(RadioButton36);
-}
-
-void LawsTab::RadioButton37_Action() {
-  const Triangle t = readTriangle(cosineFields);
-  kit::write(cosineangleb, laws::cosineAngle(t.b, t.a, t.c));
-  kit::clearMomentary(RadioButton37);
-}
-
-void LawsTab::RadioButton38_Action() {
-  const Triangle t = readTriangle(cosineFields);
-  kit::write(cosineanglec, laws::cosineAngle(t.c, t.a, t.b));
-  kit::clearMomentary(RadioButton38);
-}
+void LawsTab::RadioButton33_Action() { solveTriangle(cosines, SideA, RadioButton33); }
+void LawsTab::RadioButton34_Action() { solveTriangle(cosines, SideB, RadioButton34); }
+void LawsTab::RadioButton35_Action() { solveTriangle(cosines, SideC, RadioButton35); }
+void LawsTab::RadioButton36_Action() { solveTriangle(cosines, AngleA, RadioButton36); }
+void LawsTab::RadioButton37_Action() { solveTriangle(cosines, AngleB, RadioButton37); }
+void LawsTab::RadioButton38_Action() { solveTriangle(cosines, AngleC, RadioButton38); }
 
 void LawsTab::PushButton28_Action() { kit::show<lawofcosiness>(); }
 
@@ -197,92 +187,37 @@ void LawsTab::PushButton28_Action() { kit::show<lawofcosiness>(); }
 // A side comes from its opposite angle and another side with its angle; an
 // angle comes from the three sides.
 
-void LawsTab::RadioButton39_Action() {
-  const Triangle t = readTriangle(sineFields);
-  kit::write(sinesidea, laws::sineSide(t.A, t.b, t.B, t.c, t.C));
-  kit::clearMomentary(RadioButton39);
-}
-
-void LawsTab::RadioButton40_Action() {
-  const Triangle t = readTriangle(sineFields);
-  kit::write(sinesideb, laws::sineSide(t.B, t.a, t.A, t.c, t.C));
-  kit::clearMomentary(RadioButton40);
-}
-
-void LawsTab::RadioButton41_Action() {
-  const Triangle t = readTriangle(sineFields);
-  kit::write(sinesidec, laws::sineSide(t.C, t.a, t.A, t.b, t.B));
-  kit::clearMomentary(RadioButton41);
-}
-
-void LawsTab::RadioButton42_Action() {
-  const Triangle t = readTriangle(sineFields);
-  kit::write(sineanglea, laws::cosineAngle(t.a, t.b, t.c));
-  kit::clearMomentary(RadioButton42);
-}
-
-void LawsTab::RadioButton43_Action() {
-  const Triangle t = readTriangle(sineFields);
-  kit::write(sineangleb, laws::cosineAngle(t.b, t.a, t.c));
-  kit::clearMomentary(RadioButton43);
-}
-
-void LawsTab::RadioButton44_Action() {
-  const Triangle t = readTriangle(sineFields);
-  kit::write(sineanglec, laws::cosineAngle(t.c, t.a, t.b));
-  kit::clearMomentary(RadioButton44);
-}
+void LawsTab::RadioButton39_Action() { solveTriangle(sines, SideA, RadioButton39); }
+void LawsTab::RadioButton40_Action() { solveTriangle(sines, SideB, RadioButton40); }
+void LawsTab::RadioButton41_Action() { solveTriangle(sines, SideC, RadioButton41); }
+void LawsTab::RadioButton42_Action() { solveTriangle(sines, AngleA, RadioButton42); }
+void LawsTab::RadioButton43_Action() { solveTriangle(sines, AngleB, RadioButton43); }
+void LawsTab::RadioButton44_Action() { solveTriangle(sines, AngleC, RadioButton44); }
 
 void LawsTab::PushButton30_Action() { kit::show<lawofsiness>(); }
+
+void LawsTab::solveTriangle(const TriangleGroup& group, Quantity quantity, kit::RadioButton& button) {
+  const auto& f = group.fields;
+  const Triangle t{kit::readDouble(*f[0]), kit::readDouble(*f[1]), kit::readDouble(*f[2]),
+                   kit::readDouble(*f[3]), kit::readDouble(*f[4]), kit::readDouble(*f[5])};
+  const TriangleRule rule = (group.law == Law::Cosines ? kCosineRules : kSineRules)[quantity];
+  kit::write(*f[quantity], rule(t));
+  kit::clearMomentary(button);
+}
 
 // ---------------------------------------------------------------- SOHCAHTOA
 // Each button clears itself first, then reads the two other fields of its
 // row and writes its own.
 
-void LawsTab::RadioButton7_Action() {
-  kit::clearMomentary(RadioButton7);
-  kit::write(sinangle, laws::ratioAngle(Ratio::Sine, kit::readDouble(sopposite), kit::readDouble(shypotenus)));
-}
-
-void LawsTab::RadioButton9_Action() {
-  kit::clearMomentary(RadioButton9);
-  kit::write(sopposite, laws::ratioNumerator(Ratio::Sine, kit::readDouble(shypotenus), kit::readDouble(sinangle)));
-}
-
-void LawsTab::RadioButton12_Action() {
-  kit::clearMomentary(RadioButton12);
-  kit::write(shypotenus, laws::ratioDenominator(Ratio::Sine, kit::readDouble(sopposite), kit::readDouble(sinangle)));
-}
-
-void LawsTab::RadioButton18_Action() {
-  kit::clearMomentary(RadioButton18);
-  kit::write(cosangle, laws::ratioAngle(Ratio::Cosine, kit::readDouble(cadjacent), kit::readDouble(chypotenus)));
-}
-
-void LawsTab::RadioButton20_Action() {
-  kit::clearMomentary(RadioButton20);
-  kit::write(cadjacent, laws::ratioNumerator(Ratio::Cosine, kit::readDouble(chypotenus), kit::readDouble(cosangle)));
-}
-
-void LawsTab::RadioButton21_Action() {
-  kit::clearMomentary(RadioButton21);
-  kit::write(chypotenus, laws::ratioDenominator(Ratio::Cosine, kit::readDouble(cadjacent), kit::readDouble(cosangle)));
-}
-
-void LawsTab::RadioButton22_Action() {
-  kit::clearMomentary(RadioButton22);
-  kit::write(tanangle, laws::ratioAngle(Ratio::Tangent, kit::readDouble(topposite), kit::readDouble(tadjacent)));
-}
-
-void LawsTab::RadioButton25_Action() {
-  kit::clearMomentary(RadioButton25);
-  kit::write(topposite, laws::ratioNumerator(Ratio::Tangent, kit::readDouble(tadjacent), kit::readDouble(tanangle)));
-}
-
-void LawsTab::RadioButton26_Action() {
-  kit::clearMomentary(RadioButton26);
-  kit::write(tadjacent, laws::ratioDenominator(Ratio::Tangent, kit::readDouble(topposite), kit::readDouble(tanangle)));
-}
+void LawsTab::RadioButton7_Action() { solveRatio(sineRow, RatioPart::Angle, RadioButton7); }
+void LawsTab::RadioButton9_Action() { solveRatio(sineRow, RatioPart::Numerator, RadioButton9); }
+void LawsTab::RadioButton12_Action() { solveRatio(sineRow, RatioPart::Denominator, RadioButton12); }
+void LawsTab::RadioButton18_Action() { solveRatio(cosineRow, RatioPart::Angle, RadioButton18); }
+void LawsTab::RadioButton20_Action() { solveRatio(cosineRow, RatioPart::Numerator, RadioButton20); }
+void LawsTab::RadioButton21_Action() { solveRatio(cosineRow, RatioPart::Denominator, RadioButton21); }
+void LawsTab::RadioButton22_Action() { solveRatio(tangentRow, RatioPart::Angle, RadioButton22); }
+void LawsTab::RadioButton25_Action() { solveRatio(tangentRow, RatioPart::Numerator, RadioButton25); }
+void LawsTab::RadioButton26_Action() { solveRatio(tangentRow, RatioPart::Denominator, RadioButton26); }
 
 void LawsTab::PushButton31_Action() { kit::show<soh>(); }
 
@@ -290,32 +225,41 @@ void LawsTab::PushButton32_Action() { kit::show<cah>(); }
 
 void LawsTab::PushButton33_Action() { kit::show<toa>(); }
 
+void LawsTab::solveRatio(const RatioRow& row, RatioPart part, kit::RadioButton& button) {
+  kit::clearMomentary(button);
+  const double angle = kit::readDouble(row.angle);
+  const double numerator = kit::readDouble(row.numerator);
+  const double denominator = kit::readDouble(row.denominator);
+  switch (part) {
+    case RatioPart::Angle:
+      kit::write(row.angle, laws::ratioAngle(row.ratio, numerator, denominator));
+      break;
+    case RatioPart::Numerator:
+      kit::write(row.numerator, laws::ratioNumerator(row.ratio, denominator, angle));
+      break;
+    case RatioPart::Denominator:
+      kit::write(row.denominator, laws::ratioDenominator(row.ratio, numerator, angle));
+      break;
+  }
+}
+
 // ---------------------------------------------------------------- Pythagoren's Theorem
 // Each button clears itself first, then reads all three fields as singles
-// and writes its own.
+// and writes its own: a leg from the hypotenuse and the other leg, the
+// hypotenuse from the two legs.
 
-LawsTab::RightTriangle LawsTab::readRightTriangle() const {
-  RightTriangle t{};
-  t.A = kit::readSingle(pythagorena);
-  t.B = kit::readSingle(pythagorenb);
-  t.C = kit::readSingle(pythagorenc);
-  return t;
-}
+void LawsTab::RadioButton27_Action() { solveRight(pythagorena, RadioButton27); }
+void LawsTab::RadioButton28_Action() { solveRight(pythagorenb, RadioButton28); }
+void LawsTab::RadioButton29_Action() { solveRight(pythagorenc, RadioButton29); }
 
-void LawsTab::RadioButton27_Action() {
-  kit::clearMomentary(RadioButton27);
-  const RightTriangle t = readRightTriangle();
-  kit::write(pythagorena, laws::pythagoreanLeg(t.C, t.B));
-}
-
-void LawsTab::RadioButton28_Action() {
-  kit::clearMomentary(RadioButton28);
-  const RightTriangle t = readRightTriangle();
-  kit::write(pythagorenb, laws::pythagoreanLeg(t.C, t.A));
-}
-
-void LawsTab::RadioButton29_Action() {
-  kit::clearMomentary(RadioButton29);
-  const RightTriangle t = readRightTriangle();
-  kit::write(pythagorenc, laws::pythagoreanHypotenuse(t.A, t.B));
+void LawsTab::solveRight(kit::TextField& target, kit::RadioButton& button) {
+  kit::clearMomentary(button);
+  const float A = kit::readSingle(pythagorena);
+  const float B = kit::readSingle(pythagorenb);
+  const float C = kit::readSingle(pythagorenc);
+  if (&target == &pythagorenc) {
+    kit::write(target, laws::pythagoreanHypotenuse(A, B));
+  } else {
+    kit::write(target, laws::pythagoreanLeg(C, &target == &pythagorena ? B : A));
+  }
 }

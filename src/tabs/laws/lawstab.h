@@ -11,6 +11,7 @@
 #include <array>
 
 #include "app/page.h"
+#include "tabs/laws/lawsrules.h"
 
 class LawsTab : public Page {
  public:
@@ -54,19 +55,36 @@ class LawsTab : public Page {
   void RadioButton29_Action();
 
  private:
-  // The six values of a triangle group, read as doubles in the order a, b,
-  // c, A, B, C.
-  struct Triangle {
-    double a, b, c, A, B, C;
+  // A triangle group: the law its sides are found by and its six fields in
+  // the order a, b, c, A, B, C.
+  enum class Law { Cosines, Sines };
+  struct TriangleGroup {
+    Law law;
+    std::array<kit::TextField*, 6> fields;
   };
-  using TriangleFields = std::array<kit::TextField*, 6>;
-  static Triangle readTriangle(const TriangleFields& fields);
+  // The quantities of a triangle group, in field order.
+  enum Quantity { SideA, SideB, SideC, AngleA, AngleB, AngleC };
+  // A triangle group's solve-for button: reads the six fields as doubles,
+  // writes the quantity into its field, then clears the button.
+  static void solveTriangle(const TriangleGroup& group, Quantity quantity, kit::RadioButton& button);
 
-  // The Pythagorean group's three values, read as singles in the order A, B, C.
-  struct RightTriangle {
-    float A, B, C;
+  // A row of the ratio group: its ratio, the angle field and the fields of
+  // the ratio's numerator and denominator sides.
+  struct RatioRow {
+    laws::Ratio ratio;
+    kit::TextField& angle;
+    kit::TextField& numerator;
+    kit::TextField& denominator;
   };
-  RightTriangle readRightTriangle() const;
+  enum class RatioPart { Angle, Numerator, Denominator };
+  // A ratio row's solve-for button: clears the button, then reads the row's
+  // fields as doubles and writes the part from the two others.
+  static void solveRatio(const RatioRow& row, RatioPart part, kit::RadioButton& button);
+
+  // A Pythagorean solve-for button: clears the button, then reads the three
+  // fields as singles and writes target (pythagorena, pythagorenb or
+  // pythagorenc) from the two others.
+  void solveRight(kit::TextField& target, kit::RadioButton& button);
 
   // Law of Cosines.
   kit::TextField& cosinesidea = field("cosinesidea");
@@ -75,7 +93,8 @@ class LawsTab : public Page {
   kit::TextField& cosineanglea = field("cosineanglea");
   kit::TextField& cosineangleb = field("cosineangleb");
   kit::TextField& cosineanglec = field("cosineanglec");
-  const TriangleFields cosineFields{&cosinesidea, &cosinesideb, &cosinesidec, &cosineanglea, &cosineangleb, &cosineanglec};
+  const TriangleGroup cosines{Law::Cosines,
+                              {&cosinesidea, &cosinesideb, &cosinesidec, &cosineanglea, &cosineangleb, &cosineanglec}};
   kit::RadioButton& RadioButton33 = radio("RadioButton33");
   kit::RadioButton& RadioButton34 = radio("RadioButton34");
   kit::RadioButton& RadioButton35 = radio("RadioButton35");
@@ -90,7 +109,7 @@ class LawsTab : public Page {
   kit::TextField& sineanglea = field("sineanglea");
   kit::TextField& sineangleb = field("sineangleb");
   kit::TextField& sineanglec = field("sineanglec");
-  const TriangleFields sineFields{&sinesidea, &sinesideb, &sinesidec, &sineanglea, &sineangleb, &sineanglec};
+  const TriangleGroup sines{Law::Sines, {&sinesidea, &sinesideb, &sinesidec, &sineanglea, &sineangleb, &sineanglec}};
   kit::RadioButton& RadioButton39 = radio("RadioButton39");
   kit::RadioButton& RadioButton40 = radio("RadioButton40");
   kit::RadioButton& RadioButton41 = radio("RadioButton41");
@@ -108,6 +127,9 @@ class LawsTab : public Page {
   kit::TextField& tanangle = field("tanangle");
   kit::TextField& topposite = field("topposite");
   kit::TextField& tadjacent = field("tadjacent");
+  const RatioRow sineRow{laws::Ratio::Sine, sinangle, sopposite, shypotenus};
+  const RatioRow cosineRow{laws::Ratio::Cosine, cosangle, cadjacent, chypotenus};
+  const RatioRow tangentRow{laws::Ratio::Tangent, tanangle, topposite, tadjacent};
   kit::RadioButton& RadioButton7 = radio("RadioButton7");
   kit::RadioButton& RadioButton9 = radio("RadioButton9");
   kit::RadioButton& RadioButton12 = radio("RadioButton12");

@@ -49,6 +49,15 @@ class MatricesTab : public Page {
   // The five cells of row r written left to right.
   static void writeRow(const Grid& grid, const matrices::Matrix& m, int r);
 
+  // A binary operation of the arithmetic: reads Matrix A, then Matrix B, and
+  // writes the operation of the two, in the order named, into Matrix C.
+  using Operation = matrices::Matrix (*)(const matrices::Matrix&, const matrices::Matrix&);
+  enum class Operands { AB, BA };
+  void combine(Operation operation, Operands order);
+  // A scalar multiple: reads the grid, then the factor as a single, and
+  // writes the product into Matrix C.
+  void scale(const Grid& grid, const kit::TextField& factor);
+
   // The grids.
   const Grid mma = family<kit::TextField, 25>("mma#");
   const Grid mmb = family<kit::TextField, 25>("mmb#");

@@ -5,46 +5,30 @@
 
 using namespace matrices;
 
-void MatricesTab::PushButton54_Action() {
+void MatricesTab::PushButton54_Action() { combine(sum, Operands::AB); }
+
+void MatricesTab::PushButton55_Action() { combine(difference, Operands::BA); }
+
+void MatricesTab::PushButton56_Action() { combine(difference, Operands::AB); }
+
+void MatricesTab::PushButton57_Action() { combine(product, Operands::AB); }
+
+void MatricesTab::PushButton58_Action() { combine(product, Operands::BA); }
+
+void MatricesTab::PushButton59_Action() { scale(mma, multiplyaby); }
+
+void MatricesTab::PushButton60_Action() { scale(mmb, multiplybby); }
+
+void MatricesTab::combine(Operation operation, Operands order) {
   const Matrix a = read(mma);
   const Matrix b = read(mmb);
-  write(mmc, sum(a, b));
+  write(mmc, order == Operands::AB ? operation(a, b) : operation(b, a));
 }
 
-void MatricesTab::PushButton55_Action() {
-  const Matrix a = read(mma);
-  const Matrix b = read(mmb);
-  write(mmc, difference(b, a));
-}
-
-void MatricesTab::PushButton56_Action() {
-  const Matrix a = read(mma);
-  const Matrix b = read(mmb);
-  write(mmc, difference(a, b));
-}
-
-void MatricesTab::PushButton57_Action() {
-  const Matrix a = read(mma);
-  const Matrix b = read(mmb);
-  write(mmc, product(a, b));
-}
-
-void MatricesTab::PushButton58_Action() {
-  const Matrix a = read(mma);
-  const Matrix b = read(mmb);
-  write(mmc, product(b, a));
-}
-
-void MatricesTab::PushButton59_Action() {
-  const Matrix a = read(mma);
-  const float x = kit::readSingle(multiplyaby);
-  write(mmc, scaled(a, x));
-}
-
-void MatricesTab::PushButton60_Action() {
-  const Matrix b = read(mmb);
-  const float x = kit::readSingle(multiplybby);
-  write(mmc, scaled(b, x));
+void MatricesTab::scale(const Grid& grid, const kit::TextField& factor) {
+  const Matrix m = read(grid);
+  const float x = kit::readSingle(factor);
+  write(mmc, scaled(m, x));
 }
 
 // A copy goes through the values, not the texts: each cell of C is read as

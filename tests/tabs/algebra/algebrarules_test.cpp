@@ -10,6 +10,7 @@
 #include <string>
 
 #include "kit/numbers.h"
+#include "tabs/algebra/polarcases.h"
 
 namespace {
 
@@ -228,24 +229,7 @@ TEST(AlgebraRules, TermNumbersStartAtTheSingleN) {
 // ---------------------------------------------------------------- polar
 
 TEST(AlgebraRules, PolarInSingleWithTheTypedFactor) {
-  struct Case {
-    const char* radius;
-    const char* angle;
-    const char* x;
-    const char* y;
-  };
-  const Case cases[] = {
-      {"", "", "0", "0"},
-      {"1", "90", "-3.8285688e-16", "1"},
-      {"1", "180", "-1", "-7.6571376e-16"},
-      {"2", "30", "1.7320508", "1"},
-      {"10", "45", "7.071068", "7.071068"},
-      {"3", "-90", "-1.1485706e-15", "-3"},
-      {"-2", "0", "-2", "0"},
-      {"1", "720", "1", "3.062855e-15"},
-      {"1e39", "0", "INF", "NAN"},
-  };
-  for (const Case& c : cases) {
+  for (const algebratest::PolarCase& c : algebratest::kPolarCases) {
     EXPECT_EQ(Str(algebra::polarX(in(c.radius), in(c.angle))), c.x) << c.radius << " at " << c.angle;
     EXPECT_EQ(Str(algebra::polarY(in(c.radius), in(c.angle))), c.y) << c.radius << " at " << c.angle;
   }

@@ -8,6 +8,7 @@
 #include "tabs/algebra/algebrahelp.h"
 #include "tabs/algebra/helpcheck.h"
 #include "tabs/algebra/othertab.h"
+#include "tabs/algebra/polarcases.h"
 #include "tabs/tabtest.h"
 
 namespace {
@@ -27,24 +28,7 @@ class OtherTabTest : public TabTest<OtherTab> {
 // ---------------------------------------------------------------- Coverting Polar to Rectangular
 
 TEST_F(OtherTabTest, PolarTable) {
-  struct Case {
-    const char* radius;
-    const char* angle;
-    const char* x;
-    const char* y;
-  };
-  const Case cases[] = {
-      {"", "", "0", "0"},
-      {"1", "90", "-3.8285688e-16", "1"},
-      {"1", "180", "-1", "-7.6571376e-16"},
-      {"2", "30", "1.7320508", "1"},
-      {"10", "45", "7.071068", "7.071068"},
-      {"3", "-90", "-1.1485706e-15", "-3"},
-      {"-2", "90", "7.6571376e-16", "-2"},
-      {"abc", "45", "0", "0"},
-      {"2", "420", "1", "1.7320508"},
-  };
-  for (const Case& c : cases) {
+  for (const algebratest::PolarCase& c : algebratest::kPolarCases) {
     kt::replaceText(main->field("pradius"), c.radius);
     kt::replaceText(main->field("pangle"), c.angle);
     kt::replaceText(main->field("px"), "typed");

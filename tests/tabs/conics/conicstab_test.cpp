@@ -9,6 +9,7 @@
 #include "app/pictures.h"
 #include "tabs/conics/conicshelp.h"
 #include "tabs/conics/conicstab.h"
+#include "tabs/conics/placement.h"
 #include "tabs/helpwindowcheck.h"
 #include "tabs/tabtest.h"
 
@@ -128,14 +129,8 @@ TEST_F(ConicsTabTest, SeventyEightControlsInCreationOrderWithTheirParents) {
 }
 
 TEST_F(ConicsTabTest, PlacesTextsAndSizes) {
-  struct Row {
-    const char* name;
-    int left, top, width, height;
-    const char* text;
-    int size;
-  };
   // The equations' labels keep their spaces.
-  const Row rows[] = {
+  const conicstest::Placement rows[] = {
       {"GroupBox11", 108, 64, 245, 439, "Ellipse", 12},
       {"GroupBox12", 366, 64, 245, 439, "Parabola", 12},
       {"GroupBox13", 621, 64, 245, 439, "Hyperbola", 12},
@@ -185,15 +180,7 @@ TEST_F(ConicsTabTest, PlacesTextsAndSizes) {
       {"ellipsemajoraxis", 119, 444, 243, 19, "Major Axis:", 11},
       {"hyperbolaalerttext", 623, 155, 243, 15, "Select a Hyperbola type from the menu.", 11},
   };
-  for (const Row& r : rows) {
-    const kit::Control& c = main->control(r.name);
-    EXPECT_EQ(c.left(), r.left) << r.name;
-    EXPECT_EQ(c.top(), r.top) << r.name;
-    EXPECT_EQ(c.width(), r.width) << r.name;
-    EXPECT_EQ(c.height(), r.height) << r.name;
-    EXPECT_EQ(c.text(), r.text) << r.name;
-    EXPECT_EQ(c.textSize(), r.size) << r.name;
-  }
+  conicstest::expectPlaced(*main, rows);
   for (const Group* g : kGroups) EXPECT_EQ(main->control(g->alert).textColor(), (kit::Colour{255, 0, 0})) << g->alert;
   // The four fraction bars.
   for (const char* bar : {"Rectangle2", "Rectangle3", "Rectangle4", "Rectangle5"}) {

@@ -6,6 +6,7 @@
 
 #include "app/pictures.h"
 #include "tabs/conics/conicshelp.h"
+#include "tabs/conics/placement.h"
 #include "tabs/conics/rotationtab.h"
 #include "tabs/tabtest.h"
 
@@ -61,13 +62,7 @@ TEST_F(RotationTabTest, FortyThreeControlsInCreationOrder) {
 }
 
 TEST_F(RotationTabTest, StartTextsAndSizes) {
-  struct Row {
-    const char* name;
-    int left, top, width, height;
-    const char* text;
-    int size;
-  };
-  const Row rows[] = {
+  const conicstest::Placement rows[] = {
       {"GroupBox27", 152, 117, 688, 96, "", 12},
       {"GroupBox28", 152, 242, 688, 100, "", 12},
       {"StaticText186", 176, 124, 312, 16, "Insert the conic equation in this form:", 11},
@@ -99,15 +94,7 @@ TEST_F(RotationTabTest, StartTextsAndSizes) {
       {"PushButton53", 555, 360, 133, 20, "Example Problem", 12},
       {"conicfind", 147, 444, 401, 20, "", 10},
   };
-  for (const Row& r : rows) {
-    const kit::Control& c = main->control(r.name);
-    EXPECT_EQ(c.left(), r.left) << r.name;
-    EXPECT_EQ(c.top(), r.top) << r.name;
-    EXPECT_EQ(c.width(), r.width) << r.name;
-    EXPECT_EQ(c.height(), r.height) << r.name;
-    EXPECT_EQ(c.text(), r.text) << r.name;
-    EXPECT_EQ(c.textSize(), r.size) << r.name;
-  }
+  conicstest::expectPlaced(*main, rows);
   for (const char* f : kEntries) EXPECT_EQ(text(f), "0") << f;
   for (const char* f : kTurned) EXPECT_EQ(text(f), "0") << f;
   EXPECT_EQ(main->defaultButton(), &main->button("PushButton1"));
