@@ -1,8 +1,8 @@
 #include "mainwindow/window1.h"
 
-#include "app/aboutwindow.h"
-#include "app/menu.h"
 #include "kit/application.h"
+#include "mainwindow/aboutwindow.h"
+#include "mainwindow/menu.h"
 #include "quickcalc/quickcalc.h"
 #include "tabs/algebra/logstab.h"
 #include "tabs/algebra/othertab.h"

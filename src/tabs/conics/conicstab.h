@@ -11,7 +11,7 @@
 
 #include <array>
 
-#include "app/page.h"
+#include "page/page.h"
 
 class ConicsTab : public Page {
  public:

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/pictures.h"
+#include "page/pictures.h"
 
 namespace geometry {
 

@@ -2,8 +2,8 @@
 // or ratio over the main window, one window per class.
 #pragma once
 
-#include "app/helpwindow.h"
-#include "app/pictures.h"
+#include "page/helpwindow.h"
+#include "page/pictures.h"
 
 namespace laws {
 

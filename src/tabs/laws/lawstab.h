@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "app/page.h"
+#include "page/page.h"
 
 class LawsTab : public Page {
  public:

@@ -1,8 +1,8 @@
 #include "tabs/triangle/triangletab.h"
 
-#include "app/pictures.h"
 #include "kit/numbers.h"
 #include "kit/services.h"
+#include "page/pictures.h"
 #include "tabs/triangle/trianglerules.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // wider than the window.
 #pragma once
 
-#include "app/helpwindow.h"
-#include "app/pictures.h"
+#include "page/helpwindow.h"
+#include "page/pictures.h"
 
 namespace vectors {
 

@@ -2,8 +2,8 @@
 // polynomial is and how synthetic division tests a candidate.
 #pragma once
 
-#include "app/helpwindow.h"
-#include "app/pictures.h"
+#include "page/helpwindow.h"
+#include "page/pictures.h"
 
 namespace zeros {
 

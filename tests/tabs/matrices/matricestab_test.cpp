@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/numbers.h"
+#include "page/pictures.h"
 #include "tabs/matrices/matricestab.h"
 #include "tabs/tabtest.h"
-#include "app/pictures.h"
-#include "kit/numbers.h"
 
 namespace {
 

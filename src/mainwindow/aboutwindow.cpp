@@ -1,7 +1,7 @@
-#include "app/aboutwindow.h"
+#include "mainwindow/aboutwindow.h"
 
-#include "app/pictures.h"
 #include "kit/services.h"
+#include "page/pictures.h"
 
 #ifndef QUORVEL_WEB_ADDRESS
 #define QUORVEL_WEB_ADDRESS "https://quorvel.example.org"

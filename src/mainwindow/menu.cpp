@@ -1,4 +1,4 @@
-#include "app/menu.h"
+#include "mainwindow/menu.h"
 
 #include <memory>
 
