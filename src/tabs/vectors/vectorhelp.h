@@ -8,8 +8,10 @@
 
 namespace vectors {
 
+// clang-format off
 inline constexpr app::HelpRow kVectorAddition{"vectorwindow", "Vector Addition", 289, 266, &pictures::componentssum,
                                               0, 0, 303, 266};
+// clang-format on
 
 }  // namespace vectors
 
