@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building and testing Quorvel need on a Debian machine (only
-# the packages that are missing), then configures and builds into build/.
+# the packages that are missing), then configures and builds into build/
+# (the "default" preset of CMakePresets.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,9 +29,9 @@ fi
 # --no-build: only the packages (the sanitizer build configures its own
 # folder); a target name: build only that target.
 if [ "${1:-}" = "--no-build" ]; then exit 0; fi
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --preset default >/dev/null
 if [ -n "${1:-}" ]; then
-  cmake --build build -j"$(nproc)" --target "$1"
+  cmake --build --preset default -j"$(nproc)" --target "$1"
 else
-  cmake --build build -j"$(nproc)"
+  cmake --build --preset default -j"$(nproc)"
 fi

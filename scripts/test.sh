@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds Quorvel and its tests (installing what is missing) and runs every
-# test on Qt's offscreen platform.
+# test on Qt's offscreen platform (the "default" presets of
+# CMakePresets.json).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build --output-on-failure -j"$(nproc)"
+ctest --preset default -j"$(nproc)"

@@ -1,7 +1,7 @@
 #include "app/app.h"
 
-#include "app/menu.h"
 #include "kit/window.h"
+#include "mainwindow/menu.h"
 #include "mainwindow/window1.h"
 #include "quickcalc/quickcalc.h"
 #include "units/mrunit.h"

@@ -14,6 +14,7 @@ struct Word {
   std::string_view name;
   ValueType type;
 };
+// clang-format off
 constexpr Word kVocabulary[] = {
 #define INT(n) {n, ValueType::Int32},
 #define BOOL(n) {n, ValueType::Boolean},
@@ -46,6 +47,7 @@ constexpr Word kVocabulary[] = {
 #undef COLOUR
 #undef STRING
 };
+// clang-format on
 
 constexpr bool keysDiffer() {
   for (size_t i = 0; i < std::size(kVocabulary); ++i)

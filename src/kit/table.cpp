@@ -90,6 +90,7 @@ class Options {
   size_t count_ = 0;
 };
 
+// clang-format off
 constexpr std::string_view kControlFlags[] = {
     "bold",    "italic",    "underline", "hidden", "disabled", "default", "cancel",   "left",     "center",
     "right",   "multiline", "checked",   "readonly", "password", "vscroll", "noheading", "small",  "lockleft",
@@ -99,6 +100,7 @@ constexpr std::string_view kControlKeys[] = {"value",       "color", "back", "fi
                                              "style",       "font",  "help"};
 constexpr std::string_view kWindowFlags[] = {"minimize", "maximize", "resizable", "composite", "liveresize",
                                              "hidden",   "noclose",  "fullscreen", "fixed"};
+// clang-format on
 constexpr std::string_view kWindowKeys[] = {"back", "backcolor"};
 
 // The entries each option feeds; a kind whose list has none of them cannot
@@ -173,6 +175,7 @@ enum class Entry : std::uint8_t {
 };
 
 Entry entryFor(std::string_view n) {
+  // clang-format off
   static const std::map<std::string_view, Entry, std::less<>> ids{
       {"Name", Entry::Name}, {"Index", Entry::Index}, {"Left", Entry::Left}, {"Top", Entry::Top},
       {"Width", Entry::Width}, {"Height", Entry::Height}, {"X1", Entry::X1}, {"Y1", Entry::Y1},
@@ -206,6 +209,7 @@ Entry entryFor(std::string_view n) {
       {"TopLeftColor", Entry::TopLeftColor}, {"BottomRightColor", Entry::BottomRightColor},
       {"LineColor", Entry::LineColor},
   };
+  // clang-format on
   auto it = ids.find(n);
   if (it == ids.end()) throw LayoutError("no table value for entry " + std::string(n));
   return it->second;

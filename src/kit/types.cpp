@@ -73,22 +73,10 @@ std::string_view kindName(Kind kind) {
   return "?";
 }
 
-std::optional<Kind> kindFromName(std::string_view name) {
-  for (const auto& [k, n] : kKindNames)
-    if (n == name) return k;
-  return std::nullopt;
-}
-
 std::string_view eventName(Event event) {
   for (const auto& [e, name] : kEventNames)
     if (e == event) return name;
   return "?";
-}
-
-std::optional<Event> eventFromName(std::string_view name) {
-  for (const auto& [e, n] : kEventNames)
-    if (n == name) return e;
-  return std::nullopt;
 }
 
 bool raises(Kind kind, Event event) {

@@ -42,7 +42,6 @@ enum class Kind {
 
 // The kind's name as the layout tables write it ("TabPanel", "textclass").
 std::string_view kindName(Kind kind);
-std::optional<Kind> kindFromName(std::string_view name);
 
 // Events a control can raise to a bound handler.
 enum class Event {
@@ -60,7 +59,6 @@ enum class Event {
 };
 
 std::string_view eventName(Event event);
-std::optional<Event> eventFromName(std::string_view name);
 
 // Whether a control of the kind raises the event.
 bool raises(Kind kind, Event event);

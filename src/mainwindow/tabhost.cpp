@@ -6,11 +6,13 @@ using kit::Kind;
 
 const kit::WindowRow kFrame{"Quorvel", 987, 537, 0, 2, "fixed; minimize; composite; liveresize"};
 
+// clang-format off
 const kit::ControlRow kTabPanel{
     "TabPanel1", Kind::TabPanel, 19, 17, 948, 503, 0, 0, "", 0,
     "Geometry\rTriangulator\rLaws\rZeroes\rLogs / Exp.\rVectors\rConics\rAxes Rotation\rMatrices\rLin Eq.\r"
     "Seq.\rOther",
     ""};
+// clang-format on
 
 }  // namespace
 

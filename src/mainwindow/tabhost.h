@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kit/window.h"
-#include "app/page.h"
+#include "page/page.h"
 
 class TabHost : public kit::Window {
  public:

@@ -1,8 +1,8 @@
 #include "mainwindow/window1.h"
 
-#include "app/aboutwindow.h"
-#include "app/menu.h"
 #include "kit/application.h"
+#include "mainwindow/aboutwindow.h"
+#include "mainwindow/menu.h"
 #include "quickcalc/quickcalc.h"
 #include "tabs/algebra/logstab.h"
 #include "tabs/algebra/othertab.h"
@@ -23,6 +23,7 @@ bool Window1::withPages = true;
 namespace {
 
 const std::vector<TabHost::PageMaker>& allPages() {
+  // clang-format off
   static const std::vector<TabHost::PageMaker> pages{
       &TabHost::make<GeometryTab>,    // 1 "Geometry"
       &TabHost::make<TriangleTab>,    // 2 "Triangulator"
@@ -37,6 +38,7 @@ const std::vector<TabHost::PageMaker>& allPages() {
       &TabHost::make<SequenceTab>,    // 11 "Seq."
       &TabHost::make<OtherTab>,       // 12 "Other"
   };
+  // clang-format on
   return pages;
 }
 

@@ -15,7 +15,6 @@ class Window1 : public TabHost {
   bool FeaturesUnitConverter_Action();
 
   void onEnableMenuItems() override;
-  void onClose() override {}
 
   // For the start-up benchmark only: false builds the main window with its
   // tab control and no page, the reference the full window is measured

@@ -179,6 +179,7 @@ KeypadKey keypadKey(std::string_view key, const std::function<bool(int)>& isHeld
     std::string_view text;  // the keypad Clear key types nothing
     KeypadKey result;
   };
+  // clang-format off
   static constexpr Entry kKeys[] = {
       {kit::keycode::KeypadPlus, "+", KeypadKey::Add},
       {kit::keycode::KeypadMinus, "-", KeypadKey::Subtract},
@@ -187,6 +188,7 @@ KeypadKey keypadKey(std::string_view key, const std::function<bool(int)>& isHeld
       {kit::keycode::KeypadClear, "", KeypadKey::Clear},
       {kit::keycode::KeypadEquals, "=", KeypadKey::Equals},
   };
+  // clang-format on
   for (const Entry& e : kKeys)
     if (key == e.text && isHeld(e.code)) return e.result;
   return KeypadKey::None;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "app/pagewindow.h"
+#include "page/pagewindow.h"
 #include "quickcalc/quickcalcpage.h"
 
 class quickcalc : public app::PageWindow<QuickCalcPage> {

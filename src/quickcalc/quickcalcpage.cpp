@@ -59,7 +59,6 @@ const kit::ControlRow kControls[] = {
   {"PushButton30",   Kind::PushButton,    69, 395,  45, 22,  0, 36, "",    10, "M2W",                "style=1"},
   {"PushButton31",   Kind::PushButton,   121, 395,  45, 22,  0, 37, "",    10, "M3W",                "style=1"},
 };
-// clang-format on
 
 const kit::Handler<QuickCalcPage> kHandlers[] = {
     {"maindisplay",  kit::Event::KeyDown, &QuickCalcPage::maindisplay_KeyDown},
@@ -78,6 +77,7 @@ const kit::FamilyHandler<QuickCalcPage> kFamilies[] = {
     {"PushButton#", 26, 28, kit::Event::Action, &QuickCalcPage::storeKey_Action},
     {"PushButton#", 29, 31, kit::Event::Action, &QuickCalcPage::recallKey_Action},
 };
+// clang-format on
 
 // The function of each function key, by the key's number.
 Function functionOf(int n) {

@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "app/page.h"
+#include "page/page.h"
 #include "quickcalc/calcrules.h"
 
 class QuickCalcPage : public Page {

@@ -142,14 +142,13 @@ const Unit kEnergy[] = {
   {"89", {m(3.4121416),     m(859.84523),    m(2.25e+22),     m(3600.0),      m(1.0),           _, _, _, _, _, _, _, _, _, _}},
 };
 
-// clang-format on
-
 const FactorCategory kFactorCategories[] = {
     {Category::Length, kLengthNames, kLength},       {Category::Time, kTimeNames, kTime},
     {Category::Mass, kMassNames, kMass},             {Category::Force, kForceNames, kForce},
     {Category::Pressure, kPressureNames, kPressure}, {Category::Speed, kSpeedNames, kSpeed},
     {Category::Volume, kVolumeNames, kVolume},       {Category::Energy, kEnergyNames, kEnergy},
 };
+// clang-format on
 
 double apply(const Cell& c, double x) { return c.op == Cell::Times ? x * c.k : x / c.k; }
 

@@ -63,7 +63,6 @@ const kit::ControlRow kRows[] = {
   {"formulalist",   Kind::Listbox,    20, 20, 174, 333, 0, 43, "",           12, "",        ""},
   {"partlist",      Kind::Listbox,   194, 20, 175, 333, 0, 44, "",           12, "",        "vscroll"},
 };
-// clang-format on
 
 const kit::Handler<ConverterPage> kHandlers[] = {
     {"formulalist", kit::Event::CellBackgroundPaint, &ConverterPage::formulalist_CellBackgroundPaint},
@@ -81,6 +80,7 @@ const kit::FamilyHandler<ConverterPage> kFamilies[] = {
     {"convert#",     1, 15, kit::Event::MouseDown, &ConverterPage::convert_MouseDown},
     {"description#", 10, 15, kit::Event::MouseDown, &ConverterPage::description_MouseDown},
 };
+// clang-format on
 
 // The lists' stripes: even rows light blue, odd rows white, a grey line
 // down each row's right edge.

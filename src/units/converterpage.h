@@ -9,7 +9,7 @@
 // on a result row copies its value to the clipboard.
 #pragma once
 
-#include "app/page.h"
+#include "page/page.h"
 
 class ConverterPage : public Page {
  public:

@@ -4,7 +4,7 @@
 // shows, and the next request builds it afresh.
 #pragma once
 
-#include "app/pagewindow.h"
+#include "page/pagewindow.h"
 #include "units/converterpage.h"
 
 class mrunit : public app::PageWindow<ConverterPage> {

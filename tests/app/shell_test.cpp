@@ -6,13 +6,13 @@
 #include <set>
 #include <sys/stat.h>
 
-#include "app/aboutwindow.h"
-#include "app/helpwindow.h"
-#include "app/menu.h"
-#include "app/pictures.h"
 #include "apptest.h"
 #include "kit/application.h"
 #include "kit/picture.h"
+#include "mainwindow/aboutwindow.h"
+#include "mainwindow/menu.h"
+#include "page/helpwindow.h"
+#include "page/pictures.h"
 #include "quickcalc/quickcalc.h"
 #include "units/mrunit.h"
 

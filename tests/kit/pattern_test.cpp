@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/page.h"
 #include "kit/testing.h"
 #include "mainwindow/tabhost.h"
+#include "page/page.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // picture of one formula over the main window, one window per class.
 #pragma once
 
-#include "app/helpwindow.h"
-#include "app/pictures.h"
+#include "page/helpwindow.h"
+#include "page/pictures.h"
 
 namespace algebra {
 
@@ -12,6 +12,7 @@ namespace algebra {
 // (the growth canvas also starts one pixel left of the window, the
 // quadratic one one pixel above it). The polar window carries a close
 // strip along its top and shows its picture below it.
+// clang-format off
 inline constexpr app::HelpRow kSolveExponent{"solveexponent", "Solving for Exponent", 157, 150,
                                              &pictures::solvingforexponent, 0, 0, 165, 166};
 inline constexpr app::HelpRow kBaseChange{"basechange", "Change of Base", 211, 111, &pictures::changeofbase,
@@ -24,6 +25,7 @@ inline constexpr app::HelpRow kPolar{"polarr", "Polar to XY", 177, 167, &picture
                                      /*closeStrip=*/true};
 inline constexpr app::HelpRow kQuadratic{"quad", "Quadratic Formula", 212, 114, &pictures::quadratic,
                                          0, -1, 218, 134};
+// clang-format on
 
 }  // namespace algebra
 

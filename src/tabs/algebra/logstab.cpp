@@ -76,7 +76,6 @@ const kit::ControlRow kRows[] = {
   {"PushButton43",   Kind::PushButton,  643, 451, 79, 21,  kTab,  5, "GroupBox26", 12, "Calculate",                                ""},
   {"PushButton44",   Kind::PushButton,  730, 451, 35, 22,  kTab,  6, "GroupBox26", 12, "?",                                        ""},
 };
-// clang-format on
 
 const kit::Handler<LogsTab> kHandlers[] = {
     // Solve Exponent / Convert to Logarithm
@@ -96,6 +95,7 @@ const kit::Handler<LogsTab> kHandlers[] = {
     {"PushButton43",  kit::Event::Action, &LogsTab::PushButton43_Action},
     {"PushButton44",  kit::Event::Action, &LogsTab::PushButton44_Action},
 };
+// clang-format on
 
 }  // namespace
 

@@ -14,7 +14,7 @@
 // warning's visibility); typing computes nothing.
 #pragma once
 
-#include "app/page.h"
+#include "page/page.h"
 
 class LogsTab : public Page {
  public:

@@ -9,7 +9,7 @@
 // Each group keeps nothing but its fields' texts; typing computes nothing.
 #pragma once
 
-#include "app/page.h"
+#include "page/page.h"
 
 class OtherTab : public Page {
  public:

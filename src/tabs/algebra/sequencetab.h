@@ -9,7 +9,7 @@
 // steps that runs, and change nothing.
 #pragma once
 
-#include "app/page.h"
+#include "page/page.h"
 
 class SequenceTab : public Page {
  public:

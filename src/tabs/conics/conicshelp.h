@@ -8,8 +8,8 @@
 // unscaled, so each picture keeps what matters inside that part.
 #pragma once
 
-#include "app/helpwindow.h"
-#include "app/pictures.h"
+#include "page/helpwindow.h"
+#include "page/pictures.h"
 
 namespace conics {
 

@@ -119,7 +119,6 @@ const kit::ControlRow kControls[] = {
   {"StaticText8",              Kind::Label,      384, 330, 243, 16,  kTab,  16, "TabPanel1",  11, "Vertex:",                                  "left; multiline; fit"},
   {"StaticText219",            Kind::Label,      383, 378, 243, 20,  kTab,  17, "TabPanel1",  11, "Directix:",                                "left; multiline; fit"},
 };
-// clang-format on
 
 const kit::Handler<ConicsTab> kHandlers[] = {
     {"PopupMenu3",   kit::Event::Open,   &ConicsTab::PopupMenu3_Open},
@@ -155,6 +154,7 @@ const char* const kParabolaRows[] = {
     "Non-Origin Parabola; axis along x-axis",
     "Non-Origin Parabola; axis along y-axis",
 };
+// clang-format on
 
 // Adds a popup's rows and shows the first, "Select:", which names no form.
 void fill(kit::PopupMenu& popup, const char* const (&rows)[6]) {

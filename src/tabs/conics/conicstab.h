@@ -13,7 +13,7 @@
 #include <optional>
 #include <string>
 
-#include "app/page.h"
+#include "page/page.h"
 #include "tabs/conics/conicsrules.h"
 
 class ConicsTab : public Page {

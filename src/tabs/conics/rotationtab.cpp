@@ -66,13 +66,13 @@ const kit::ControlRow kControls[] = {
   {"ccprime",             Kind::TextClass,  250, 283, 35,  22,  kTab, 31, "TabPanel1",  12, "0",                                               "right"},
   {"aaprime",             Kind::TextClass,  166, 281, 35,  22,  kTab, 26, "TabPanel1",  12, "0",                                               "right"},
 };
-// clang-format on
 
 const kit::Handler<RotationTab> kHandlers[] = {
     {"PushButton1",  kit::Event::Action, &RotationTab::PushButton1_Action},
     {"PushButton7",  kit::Event::Action, &RotationTab::PushButton7_Action},
     {"PushButton53", kit::Event::Action, &RotationTab::PushButton53_Action},
 };
+// clang-format on
 
 }  // namespace
 

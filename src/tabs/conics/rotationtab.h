@@ -9,7 +9,7 @@
 
 #include <array>
 
-#include "app/page.h"
+#include "page/page.h"
 
 class RotationTab : public Page {
  public:

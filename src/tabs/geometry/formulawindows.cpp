@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "app/pictures.h"
+#include "page/pictures.h"
 
 namespace geometry {
 
@@ -14,6 +14,7 @@ using kit::Kind;
 // The eight windows, in the order of Shape. Positions are window
 // coordinates: the canvas, the grey box under it, and the two labels inside
 // the box with the texts they hold until their "?" button first fills them.
+// clang-format off
 const std::array<FormulaRow, 8> kWindows{{
     // class name, title, width, height, picture, canvas left, top, width, height
     {{"rectanglewindow", "Rectangle", 215, 257, &pictures::rrrectangle, 17, 16, 180, 150},
@@ -57,6 +58,7 @@ const std::array<FormulaRow, 8> kWindows{{
      {"cylinderdisplay2", 22, 216, "V = pi(r^2)(h)"},
      true},
 }};
+// clang-format on
 
 // A formula label: two lines of 10-pixel condensed text fit its 178 by 25
 // box, and a longer formula is drawn smaller so that it still shows whole.

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "app/helpwindow.h"
+#include "page/helpwindow.h"
 
 namespace geometry {
 

@@ -16,6 +16,7 @@ constexpr std::string_view kResult = "back=#d4dbde";
 
 // The tab's 84 controls, group by group: the group box, then its controls
 // in their keyboard order (the TabIndex column).
+// clang-format off
 const kit::ControlRow kRows[] = {
     // name            kind              left top  w    h    tab idx parent       size text                 options
     {"GroupBox1",      Kind::GroupBox,    112, 66, 182, 199, 1, 0,  "TabPanel1", 12, "Rectangle", ""},
@@ -110,6 +111,7 @@ const kit::ControlRow kRows[] = {
     {"PushButton19",   Kind::PushButton,  748, 468, 79, 20,  1, 8,  "GroupBox8", 12, "Calculate", ""},
     {"PushButton20",   Kind::PushButton,  833, 468, 30, 20,  1, 9,  "GroupBox8", 12, "?", ""},
 };
+// clang-format on
 
 // The line break of a two-line label text.
 const std::string CR = kit::Chr(13);
@@ -124,6 +126,7 @@ std::string oneOrTwoDecimals(float v) { return kit::Format(v, "0.0#"); }
 std::string twoDecimals(float v) { return kit::Format(v, "-#.#0"); }
 
 // The tab's handlers, group by group.
+// clang-format off
 const kit::Handler<GeometryTab> kHandlers[] = {
     {"RadioButton1",   kit::Event::Action,    &GeometryTab::RadioButton1_Action},
     {"RadioButton1",   kit::Event::MouseDown, &GeometryTab::RadioButton1_MouseDown},
@@ -160,6 +163,7 @@ const kit::Handler<GeometryTab> kHandlers[] = {
     {"PushButton19",   kit::Event::Action,    &GeometryTab::PushButton19_Action},
     {"PushButton20",   kit::Event::Action,    &GeometryTab::PushButton20_Action},
 };
+// clang-format on
 
 }  // namespace
 

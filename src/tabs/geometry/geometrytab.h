@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "app/page.h"
+#include "page/page.h"
 
 class GeometryTab : public Page {
  public:

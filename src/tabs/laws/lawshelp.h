@@ -2,8 +2,8 @@
 // or ratio over the main window, one window per class.
 #pragma once
 
-#include "app/helpwindow.h"
-#include "app/pictures.h"
+#include "page/helpwindow.h"
+#include "page/pictures.h"
 
 namespace laws {
 
@@ -12,6 +12,7 @@ namespace laws {
 // their top-left part. "soh" takes its canvas's size when it opens (184 by
 // 150, not the 178 by 150 it is built with); "cah" and "toa" keep their own
 // size and cut their canvases off at the right and bottom.
+// clang-format off
 inline constexpr app::HelpRow kLawOfCosines{"lawofcosiness", "Law of Cosines", 304, 363, &pictures::lawofcosines,
                                              -1, 0, 312, 402};
 inline constexpr app::HelpRow kLawOfSines{"lawofsiness", "Law of Sines", 305, 366, &pictures::lawofsines,
@@ -20,6 +21,7 @@ inline constexpr app::HelpRow kSine{"soh", "Sine", 178, 150, &pictures::soh1, 0,
                                      /*closeStrip=*/false, /*fitToCanvas=*/true};
 inline constexpr app::HelpRow kCosine{"cah", "Cosine", 179, 148, &pictures::cah1, 0, 0, 188, 158,
                                        /*closeStrip=*/false, /*fitToCanvas=*/false, /*composite=*/true};
+// clang-format on
 inline constexpr app::HelpRow kTangent{"toa", "Tangent", 177, 144, &pictures::toa1, 0, 0, 188, 158};
 
 }  // namespace laws

@@ -100,7 +100,6 @@ const kit::ControlRow kRows[] = {
   {"StaticText231",  Kind::Label,       666, 445, 16, 18,  kTab,  8, "GroupBox33", 10, "2",                     "center"},
   {"StaticText232",  Kind::Label,       740, 444, 16, 18,  kTab,  9, "GroupBox33", 10, "2",                     "center"},
 };
-// clang-format on
 
 // The tab's handlers.
 const kit::Handler<LawsTab> kHandlers[] = {
@@ -138,6 +137,7 @@ const kit::Handler<LawsTab> kHandlers[] = {
     {"RadioButton28", kit::Event::Action, &LawsTab::RadioButton28_Action},
     {"RadioButton29", kit::Event::Action, &LawsTab::RadioButton29_Action},
 };
+// clang-format on
 
 // A triangle group's six values, in field order.
 struct Triangle {

@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "app/page.h"
+#include "page/page.h"
 #include "tabs/laws/lawsrules.h"
 
 class LawsTab : public Page {

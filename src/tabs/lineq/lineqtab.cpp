@@ -93,7 +93,6 @@ const kit::ControlRow kControls[] = {
   {"PushButton9",            Kind::PushButton, 337, 442, 120, 20, kTab, 65, "TabPanel1", 12, "Clear Matrix",           ""},
   {"unknownalert",           Kind::Label,      337, 474, 332, 23, kTab, 66, "TabPanel1", 11, "Select a number of unknowns to solve for", "hidden; center; color=#ff0000"},
 };
-// clang-format on
 
 const kit::Handler<LinEqTab> kHandlers[] = {
     {"PopupMenu6",  kit::Event::Open,   &LinEqTab::PopupMenu6_Open},
@@ -101,6 +100,7 @@ const kit::Handler<LinEqTab> kHandlers[] = {
     {"PushButton8", kit::Event::Action, &LinEqTab::PushButton8_Action},
     {"PushButton9", kit::Event::Action, &LinEqTab::PushButton9_Action},
 };
+// clang-format on
 
 // The popup's rows; a row's index, as text, is what `matrixdeterminer` keeps.
 constexpr const char* kSizeRows[] = {"Select One:", "(2) Unknowns", "(3) Unknowns", "(4) Unknowns", "(5) Unknowns"};

@@ -11,7 +11,7 @@
 // computes nothing.
 #pragma once
 
-#include "app/page.h"
+#include "page/page.h"
 #include "tabs/lineq/lineqrules.h"
 
 class LinEqTab : public Page {

@@ -1,6 +1,6 @@
 #include "tabs/matrices/matricestab.h"
 
-#include "app/pictures.h"
+#include "page/pictures.h"
 
 namespace {
 

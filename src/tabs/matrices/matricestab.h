@@ -13,7 +13,7 @@
 // Str of its single. All reads come before the first write.
 #pragma once
 
-#include "app/page.h"
+#include "page/page.h"
 #include "tabs/matrices/matrixrules.h"
 
 class MatricesTab : public Page {

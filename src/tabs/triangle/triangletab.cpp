@@ -1,8 +1,8 @@
 #include "tabs/triangle/triangletab.h"
 
-#include "app/pictures.h"
 #include "kit/numbers.h"
 #include "kit/services.h"
+#include "page/pictures.h"
 #include "tabs/triangle/trianglerules.h"
 
 namespace {
@@ -24,6 +24,7 @@ constexpr KindRow kKinds[] = {
 };
 
 // The tab's controls in creation order.
+// clang-format off
 const kit::ControlRow kControls[] = {
     // name            kind             left top  w    h    tab   idx parent         size text      options
     {"GroupBox34",     Kind::GroupBox,   174, 88,  318, 360, kTab, 10, "TabPanel1",  0,  "",        "lockleft; locktop"},
@@ -72,6 +73,7 @@ const kit::Handler<TriangleTab> kHandlers[] = {
     {"PopupMenu1",  kit::Event::Open,   &TriangleTab::PopupMenu1_Open},
     {"PopupMenu1",  kit::Event::Change, &TriangleTab::PopupMenu1_Change},
 };
+// clang-format on
 
 }  // namespace
 

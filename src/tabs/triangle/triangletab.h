@@ -4,7 +4,7 @@
 // root of the side field's value.
 #pragma once
 
-#include "app/page.h"
+#include "page/page.h"
 #include "tabs/triangle/trianglerules.h"
 
 class TriangleTab : public Page {

@@ -3,13 +3,15 @@
 // wider than the window.
 #pragma once
 
-#include "app/helpwindow.h"
-#include "app/pictures.h"
+#include "page/helpwindow.h"
+#include "page/pictures.h"
 
 namespace vectors {
 
+// clang-format off
 inline constexpr app::HelpRow kVectorAddition{"vectorwindow", "Vector Addition", 289, 266, &pictures::componentssum,
                                               0, 0, 303, 266};
+// clang-format on
 
 }  // namespace vectors
 

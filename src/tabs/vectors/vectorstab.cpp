@@ -168,7 +168,6 @@ const kit::ControlRow kControls[] = {
   {"ydisplaytext",         Kind::Label,       540,  75,  82,  21, kTab,  3, "Rectangle1",      11, "Y-Component",            kAngleHeading},
   {"ydisplaytext1",        Kind::Label,       734,  75,  82,  21, kTab,  4, "Rectangle1",      11, "Calculations",           kAngleHeading},
 };
-// clang-format on
 
 const kit::Handler<VectorsTab> kHandlers[] = {
     {"vectorpop",           kit::Event::Open,       &VectorsTab::vectorpop_Open},
@@ -190,6 +189,7 @@ const kit::FamilyHandler<VectorsTab> kFamilies[] = {
     {"ycomponent#",   1, 8, kit::Event::TextChange, &VectorsTab::ycomponent_TextChange},
     {"vectorbutton#", 1, 8, kit::Event::Action,     &VectorsTab::vectorbutton_Action},
 };
+// clang-format on
 
 }  // namespace
 

@@ -18,7 +18,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/page.h"
+#include "page/page.h"
 
 class VectorsTab : public Page {
  public:

@@ -111,7 +111,6 @@ const kit::ControlRow kRows[] = {
   // The fraction bar between c and d, 2 pixels wide.
   {"Line15",                  Kind::Line,        233, 236, 37, 0,  kTab,   0, "TabPanel1",  0, "",                                                        "border=2"},
 };
-// clang-format on
 
 const kit::Handler<ZeroesTab> kHandlers[] = {
     {"PushButton3",   kit::Event::Action,     &ZeroesTab::PushButton3_Action},
@@ -126,6 +125,7 @@ const kit::Handler<ZeroesTab> kHandlers[] = {
     {"PushButton11",  kit::Event::Action,     &ZeroesTab::PushButton11_Action},
     {"PushButton35",  kit::Event::Action,     &ZeroesTab::PushButton35_Action},
 };
+// clang-format on
 
 }  // namespace
 

@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "app/page.h"
+#include "page/page.h"
 
 class ZeroesTab : public Page {
  public:

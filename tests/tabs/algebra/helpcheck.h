@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "app/helpwindow.h"
 #include "kit/testing.h"
 #include "kit/window.h"
+#include "page/helpwindow.h"
 #include "tabs/helpwindowcheck.h"
 
 namespace algebratest {

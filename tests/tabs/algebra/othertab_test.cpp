@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pictures.h"
+#include "page/pictures.h"
 #include "tabs/algebra/algebrahelp.h"
 #include "tabs/algebra/helpcheck.h"
 #include "tabs/algebra/othertab.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/pictures.h"
+#include "page/pictures.h"
 #include "tabs/conics/conicshelp.h"
 #include "tabs/conics/conicstest.h"
 #include "tabs/conics/placement.h"

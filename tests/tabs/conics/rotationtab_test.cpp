@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pictures.h"
+#include "page/pictures.h"
 #include "tabs/conics/conicshelp.h"
 #include "tabs/conics/placement.h"
 #include "tabs/conics/rotationtab.h"

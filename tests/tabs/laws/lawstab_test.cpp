@@ -5,11 +5,11 @@
 #include <utility>
 #include <vector>
 
-#include "tabs/laws/lawstab.h"
+#include "page/pictures.h"
 #include "tabs/helpwindowcheck.h"
-#include "tabs/tabtest.h"
-#include "app/pictures.h"
 #include "tabs/laws/lawshelp.h"
+#include "tabs/laws/lawstab.h"
+#include "tabs/tabtest.h"
 
 namespace {
 

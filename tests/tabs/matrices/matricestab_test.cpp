@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/pictures.h"
 #include "kit/numbers.h"
+#include "page/pictures.h"
 #include "tabs/matrices/matricestest.h"
 
 namespace {

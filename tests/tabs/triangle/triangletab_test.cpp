@@ -4,11 +4,11 @@
 #include <optional>
 #include <set>
 
-#include "tabs/tabtest.h"
-#include "tabs/triangle/triangletab.h"
-#include "app/pictures.h"
 #include "kit/menu.h"
 #include "kit/numbers.h"
+#include "page/pictures.h"
+#include "tabs/tabtest.h"
+#include "tabs/triangle/triangletab.h"
 
 namespace {
 

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/pictures.h"
+#include "kit/numbers.h"
+#include "page/pictures.h"
 #include "tabs/vectors/vectorhelp.h"
 #include "tabs/vectors/vectorstest.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/pictures.h"
+#include "page/pictures.h"
 #include "tabs/tabtest.h"
 #include "tabs/zeros/zerostab.h"
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "app/page.h"
 #include "kit/window.h"
+#include "page/page.h"
 
 namespace app {
 

@@ -1,4 +1,4 @@
-#include "app/pictures.h"
+#include "page/pictures.h"
 
 #include <array>
 

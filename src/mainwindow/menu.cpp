@@ -1,4 +1,4 @@
-#include "app/menu.h"
+#include "mainwindow/menu.h"
 
 #include <memory>
 
@@ -20,6 +20,7 @@ struct MenuTable {
   std::initializer_list<Entry> entries;
 };
 
+// clang-format off
 // name                      text              shortcut  self-enabling kind
 const MenuTable kFile{"UntitledMenu2", "File", {
     {"FileCloseWindow",       "Close Window",   "Cmd+W",  false, MenuItemKind::Plain},
@@ -38,6 +39,7 @@ const MenuTable kFeatures{"Features", "Features", {
     {"FeaturesUnitConverter", "Unit Converter", "Cmd+U",  false, MenuItemKind::Plain},
     {"AppleAbout",            "About",          "",       false, MenuItemKind::ApplicationMenu},
 }};
+// clang-format on
 
 void build(kit::MenuBar& bar, const MenuTable& table) {
   bar.append(std::make_unique<kit::MenuItem>(table.name, table.text, "", false, MenuItemKind::Plain));

@@ -1,6 +1,6 @@
-#include "app/helpwindow.h"
+#include "page/helpwindow.h"
 
-#include "app/pictures.h"
+#include "page/pictures.h"
 
 namespace app {
 

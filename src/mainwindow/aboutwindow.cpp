@@ -1,7 +1,7 @@
-#include "app/aboutwindow.h"
+#include "mainwindow/aboutwindow.h"
 
-#include "app/pictures.h"
 #include "kit/services.h"
+#include "page/pictures.h"
 
 #ifndef QUORVEL_WEB_ADDRESS
 #define QUORVEL_WEB_ADDRESS "https://quorvel.example.org"
@@ -31,6 +31,7 @@ void aboutwindow::buildFrame() { apply(kWindow); }
 
 void aboutwindow::buildControls() {
   static const std::string caption = webCaption();
+  // clang-format off
   const kit::ControlRow rows[] = {
       // name          kind              left top  w    h    tab idx parent size text        options
       {"StaticText1",  Kind::Label,       0,  147, 289, 33,  0,  0,  "",    24, "Quorvel", "bold; center"},
@@ -39,6 +40,7 @@ void aboutwindow::buildControls() {
       {"StaticText31", Kind::Label,       0,  201, 293, 33,  0,  3,  "",    12, "Version 1.5", "center"},
       {"StaticText2",  Kind::Label,       4,  176, 289, 33,  0,  4,  "",    12, "An Algebra and Trigonometry Tool", "center"},
   };
+  // clang-format on
   create(rows);
   bind("PushButton1", kit::Event::Action, std::function<void()>([this] { PushButton1_Action(); }));
 }
