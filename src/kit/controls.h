@@ -22,171 +22,15 @@
 // laid out, and no picture it would show is read.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include "kit/fitting.h"
-#include "kit/layout.h"
+#include "kit/control.h"
 #include "kit/picture.h"
-#include "kit/table.h"
-#include "kit/types.h"
-
-class QWidget;
 
 namespace kit {
-
-class Window;
-class Graphics;
-
-namespace detail {
-class Bridge;
-}
-
-// Events raised while other events' handlers run nest (a handler's code
-// write raises the written field's TextChange at once). A chain deeper
-// than this is a cycle of handlers: its innermost event is dropped and the
-// chain is reported once.
-inline constexpr int kMaxEventDepth = 200;
-
-// Receives the report of a stopped cycle (the chain of "window.control
-// Event" names). Without one, the report goes to standard error. Returns
-// the receiver it replaces.
-std::function<void(const std::string&)> setEventCycleReporter(std::function<void(const std::string&)> reporter);
-
-class Control {
- public:
-  virtual ~Control();
-  Control(const Control&) = delete;
-  Control& operator=(const Control&) = delete;
-
-  const std::string& name() const { return name_; }
-  Kind kind() const { return kind_; }
-  Window& window() const { return window_; }
-
-  // The control's own Visible flag.
-  bool visible() const { ready(); return visible_; }
-  void setVisible(bool on);
-  // Whether it shows: its own flag, its tab and its containers allow it.
-  bool shown() const;
-
-  bool enabled() const;
-  void setEnabled(bool on);
-
-  int left() const { ready(); return left_; }
-  int top() const { ready(); return top_; }
-  int width() const { ready(); return width_; }
-  int height() const { ready(); return height_; }
-  void setLeft(int v);
-  void setTop(int v);
-  void setWidth(int v);
-  void setHeight(int v);
-
-  int tabPanelIndex() const { return pending_ ? pendingTab() : tabPanelIndex_; }
-  int tabIndex() const { ready(); return tabIndex_; }
-  const std::string& parentName() const { ready(); return parentName_; }
-  const std::string& helpTag() const { ready(); return helpTag_; }
-
-  void setFocus();
-  bool hasFocus() const;
-
-  // Text style of the kinds with text (nothing for the others).
-  bool bold() const { ready(); return bold_; }
-  void setBold(bool on);
-  Colour textColor() const { ready(); return textColor_; }
-  void setTextColor(Colour c);
-  int textSize() const { ready(); return textSize_; }
-
-  // A label's or field's text; a button's, check box's, radio button's or
-  // group box's caption; a popup's or list's selected row; a tab control's
-  // selected caption. Empty for the rest.
-  virtual std::string text() const;
-
-  // The characters the control draws of its text (kit/fitting.h): the text
-  // itself where it fits, else the text rounded or shortened to fit. A
-  // field being edited draws its real text. Kinds that draw no text of
-  // their own give text().
-  virtual std::string drawnText() const { return text(); }
-  // What the control's tooltip shows: the whole text where the control
-  // draws less of it, and its help tag.
-  virtual std::string toolTip() const;
-  // The font its text is drawn in at its own size.
-  TextStyle textStyle() const;
-
-  // Applies one layout entry (the names of the layout-list vocabulary).
-  virtual void apply(const LayoutEntry& entry);
-
-  // Handlers, bound by Window::bind.
-  std::function<void()> onAction, onOpen, onChange, onTextChange, onUp, onDown, onMouseEnter, onMouseExit;
-  std::function<bool(int x, int y)> onMouseDown;
-  std::function<bool(const std::string& key)> onKeyDown;
-  std::function<bool(Graphics& g, int row, int column)> onCellBackgroundPaint;
-
-  // The widget (only the framework layer looks inside); made, with the
-  // widgets of the rest of its tab, when first asked for.
-  QWidget* widget() const;
-  bool realised() const { return widget_ != nullptr; }
-  // Framework use: set the text size before the layout list is applied.
-  void setTextSize(int pixels);
-
-  // Framework use: raises an event to its handler, if one is bound.
-  void raise(Event event);
-
- protected:
-  Control(Window& window, Kind kind, std::string name);
-  // Makes the widget under the parent and gives it the control's state.
-  void realise(QWidget* parent);
-  // The kind's widget, with its signals connected to the control.
-  virtual QWidget* makeWidget(QWidget* parent) = 0;
-  // Gives a new widget everything the control holds.
-  virtual void syncWidget();
-  virtual void applyFont();
-  void place();
-  // Called after the control's size or place changed.
-  virtual void boxChanged() {}
-  void applyTextColour();
-
-  // A control on a tab that is not shown at start waits with its table row
-  // until it is first used: then its layout list is made and applied, as it
-  // would have been when it was created. Its name and kind are known from
-  // the start.
-  struct PendingRow;
-  void ready() const {
-    if (pending_) configure();
-  }
-  void configure() const;
-  // The creation steps after the control is added: text size, backdrop,
-  // the layout list applied. defer keeps the row for the first use instead.
-  void configureFrom(const ControlRow& row);
-  void defer(const ControlRow& row);
-  int pendingTab() const;
-  const std::string& parentOf() const;
-  int tabIndexOf() const;
-
-  Window& window_;
-  Kind kind_;
-  std::string name_;
-  mutable QWidget* widget_ = nullptr;
-  mutable std::unique_ptr<PendingRow> pending_;
-  bool configuring_ = false;
-
-  bool visible_ = true;
-  bool enabled_ = true;
-  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-  int tabPanelIndex_ = 0, tabIndex_ = 0;
-  std::string parentName_;
-  std::string helpTag_;
-  std::string fontName_ = "System";
-  int textSize_ = 0;
-  bool bold_ = false, italic_ = false, underline_ = false;
-  Colour textColor_ = kBlack;
-  bool isDefault_ = false;
-
-  friend class Window;
-  friend class detail::Bridge;
-};
 
 class TabPanel : public Control {
  public:
@@ -323,48 +167,57 @@ class PushButton : public Control {
   friend class Window;
 };
 
-class RadioButton : public Control {
+// RadioButton and CheckBox: a caption beside a box that is on or off. A
+// click sets the value from the box and raises Action; the layout list's
+// Value sets it and raises nothing.
+class CaptionedToggle : public Control {
  public:
   std::string caption() const { ready(); return caption_; }
   void setCaption(const std::string& text);
   std::string text() const override { return caption(); }
   bool value() const { ready(); return value_; }
-  // Raises nothing.
-  void setValue(bool on);
-  void apply(const LayoutEntry& entry) override;
-
- private:
-  using Control::Control;
-  QWidget* makeWidget(QWidget* parent) override;
-  void syncWidget() override;
-  std::string caption_;
-  bool value_ = false;
-  friend class Window;
-};
-
-class CheckBox : public Control {
- public:
-  std::string caption() const { ready(); return caption_; }
-  void setCaption(const std::string& text);
-  std::string text() const override { return caption(); }
-  bool value() const;
-  // Raises Action when the value changes.
-  void setValue(bool on);
   void apply(const LayoutEntry& entry) override;
 
   // Framework use: the user clicked it.
   void userToggled();
 
- private:
+ protected:
   using Control::Control;
-  QWidget* makeWidget(QWidget* parent) override;
   void syncWidget() override;
+  // Sets the value and shows it on the widget, raising nothing.
+  void showValue(bool on);
+
+ private:
   std::string caption_;
   bool value_ = false;
+};
+
+class RadioButton : public CaptionedToggle {
+ public:
+  // Raises nothing.
+  void setValue(bool on);
+
+ private:
+  using CaptionedToggle::CaptionedToggle;
+  QWidget* makeWidget(QWidget* parent) override;
   friend class Window;
 };
 
-// PopupMenu and Listbox: rows of text, at most one selected.
+class CheckBox : public CaptionedToggle {
+ public:
+  // Raises Action when the value changes.
+  void setValue(bool on);
+  // Also takes State (0 off, else on).
+  void apply(const LayoutEntry& entry) override;
+
+ private:
+  using CaptionedToggle::CaptionedToggle;
+  QWidget* makeWidget(QWidget* parent) override;
+  friend class Window;
+};
+
+// PopupMenu and Listbox: rows of text, at most one selected. Each kind
+// keeps its widget showing the rows and the selection.
 class RowList : public Control {
  public:
   void addRow(const std::string& text);
@@ -377,32 +230,62 @@ class RowList : public Control {
   // Raises Change when the selection changes.
   void setListIndex(int index);
   std::string text() const override;
-  // A list draws its selected row as kit/fitting.h says; a popup its text.
-  std::string drawnText() const override;
   void apply(const LayoutEntry& entry) override;
-
-  // Listbox only: the heading of column 0.
-  void setHeading(int column, const std::string& text);
-  std::string heading() const { ready(); return heading_; }
 
   // Framework use: the user selected a row.
   void userSelected(int index);
 
- private:
+ protected:
   using Control::Control;
+  // The widget's side of the rows and the selection: each shows the change
+  // without telling anyone.
+  virtual void widgetAddRow(const std::string& text) = 0;
+  virtual void widgetDeleteAllRows() = 0;
+  virtual void showSelection() = 0;
+
+  std::vector<std::string> rows_;
+  int listIndex_ = -1;
+
+ private:
+  int initialIndex_ = 0;
+};
+
+// A popup menu: its rows in a drop-down, the selected one shown.
+class PopupMenu : public RowList {
+ private:
+  using RowList::RowList;
+  QWidget* makeWidget(QWidget* parent) override;
+  void syncWidget() override;
+  void widgetAddRow(const std::string& text) override;
+  void widgetDeleteAllRows() override;
+  void showSelection() override;
+  friend class Window;
+};
+
+// A list box: one column of rows under a heading, whose cell backgrounds
+// the program may paint.
+class Listbox : public RowList {
+ public:
+  // Draws its selected row as kit/fitting.h says.
+  std::string drawnText() const override;
+  void apply(const LayoutEntry& entry) override;
+
+  // The heading of column 0.
+  void setHeading(int column, const std::string& text);
+  std::string heading() const { ready(); return heading_; }
+
+ private:
+  using RowList::RowList;
   QWidget* makeWidget(QWidget* parent) override;
   void syncWidget() override;
   void applyFont() override;
-  void showSelection();
-  std::vector<std::string> rows_;
-  int listIndex_ = -1;
-  int initialIndex_ = 0;
+  void widgetAddRow(const std::string& text) override;
+  void widgetDeleteAllRows() override;
+  void showSelection() override;
   std::string heading_;
   bool hasHeading_ = true, verticalScroll_ = false, horizontalScroll_ = false, border_ = true;
   friend class Window;
 };
-using PopupMenu = RowList;
-using Listbox = RowList;
 
 class Canvas : public Control {
  public:
@@ -490,9 +373,6 @@ class Graphics {
   virtual void drawLine(int x1, int y1, int x2, int y2) = 0;
 };
 
-// Whether a kind carries a text (and takes a text size).
-bool kindHasText(Kind kind);
-
 // Whether a control of the kind is an object of class T.
 template <class T>
 constexpr bool isA(Kind k) {
@@ -502,9 +382,12 @@ constexpr bool isA(Kind k) {
   else if constexpr (std::is_same_v<T, Label>) return k == Kind::Label;
   else if constexpr (std::is_same_v<T, TextField>) return k == Kind::TextField || k == Kind::TextClass;
   else if constexpr (std::is_same_v<T, PushButton>) return k == Kind::PushButton || k == Kind::BevelButton;
+  else if constexpr (std::is_same_v<T, CaptionedToggle>) return k == Kind::RadioButton || k == Kind::CheckBox;
   else if constexpr (std::is_same_v<T, RadioButton>) return k == Kind::RadioButton;
   else if constexpr (std::is_same_v<T, CheckBox>) return k == Kind::CheckBox;
   else if constexpr (std::is_same_v<T, RowList>) return k == Kind::PopupMenu || k == Kind::Listbox;
+  else if constexpr (std::is_same_v<T, PopupMenu>) return k == Kind::PopupMenu;
+  else if constexpr (std::is_same_v<T, Listbox>) return k == Kind::Listbox;
   else if constexpr (std::is_same_v<T, Canvas>) return k == Kind::Canvas;
   else if constexpr (std::is_same_v<T, Rectangle>) return k == Kind::Rectangle;
   else if constexpr (std::is_same_v<T, Line>) return k == Kind::Line;

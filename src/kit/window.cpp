@@ -1,34 +1,22 @@
 #include "kit/window.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QCloseEvent>
-#include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QHelpEvent>
-#include <QLabel>
 #include <QLayout>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
-#include <QToolTip>
 #include <algorithm>
 #include <map>
 #include <stdexcept>
 
 #include "kit/application.h"
 #include "kit/menu.h"
+#include "kit/qt/adapters.h"
 #include "kit/qt/internal.h"
-#include "kit/qt/widgets.h"
 
 namespace kit {
 
 using detail::qs;
-using detail::ss;
 
 namespace {
 
@@ -51,80 +39,6 @@ void forget(Window* w) {
 }
 
 }  // namespace
-
-bool kindHasText(Kind k) {
-  switch (k) {
-    case Kind::Canvas:
-    case Kind::Rectangle:
-    case Kind::Line:
-    case Kind::Separator:
-    case Kind::UpDownArrows:
-      return false;
-    default:
-      return true;
-  }
-}
-
-// ---------------------------------------------------------------- Frame and Bridge
-
-namespace detail {
-
-Frame::Frame(Window& w, QWidget* parent, Qt::WindowFlags flags) : QMainWindow(parent, flags), window(w) {}
-
-void Frame::closeEvent(QCloseEvent* event) {
-  event->ignore();  // the window object decides and deletes the frame itself
-  window.handleCloseBox();
-}
-
-void Frame::keyPressEvent(QKeyEvent* event) {
-  const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (window.handleKey(keyText(*event), isReturn)) event->accept();
-  else QMainWindow::keyPressEvent(event);
-}
-
-bool Frame::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate && !window.closed()) broughtToFront(window);
-  return QMainWindow::event(event);
-}
-
-Bridge::Bridge(Control& c, QObject* parent) : QObject(parent), control(c) {}
-
-bool Bridge::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != control.widget()) return false;
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-      auto* m = static_cast<QMouseEvent*>(event);
-      if (m->button() == Qt::LeftButton && control.onMouseDown && control.enabled()) {
-        const QPoint p = m->position().toPoint();
-        if (control.onMouseDown(p.x(), p.y())) return true;
-      }
-      return false;
-    }
-    case QEvent::Enter:
-      control.raise(Event::MouseEnter);
-      return false;
-    case QEvent::Leave:
-      control.raise(Event::MouseExit);
-      return false;
-    case QEvent::KeyPress: {
-      auto* k = static_cast<QKeyEvent*>(event);
-      if (control.onKeyDown && control.onKeyDown(keyText(*k))) return true;
-      return false;
-    }
-    case QEvent::ToolTip: {
-      // The control says what its tooltip shows: a shortened text whole.
-      const std::string tip = control.toolTip();
-      if (tip.empty()) QToolTip::hideText();
-      else QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), displayText(tip), control.widget());
-      return true;
-    }
-    default:
-      return false;
-  }
-}
-
-}  // namespace detail
 
 // ---------------------------------------------------------------- Window
 
@@ -267,16 +181,8 @@ Label& Window::label(std::string_view n) const { return get<Label>(n); }
 PushButton& Window::button(std::string_view n) const { return get<PushButton>(n); }
 RadioButton& Window::radio(std::string_view n) const { return get<RadioButton>(n); }
 CheckBox& Window::checkBox(std::string_view n) const { return get<CheckBox>(n); }
-RowList& Window::popup(std::string_view n) const {
-  RowList& r = get<RowList>(n);
-  if (r.kind() != Kind::PopupMenu) wrongKind(r);
-  return r;
-}
-RowList& Window::listbox(std::string_view n) const {
-  RowList& r = get<RowList>(n);
-  if (r.kind() != Kind::Listbox) wrongKind(r);
-  return r;
-}
+PopupMenu& Window::popup(std::string_view n) const { return get<PopupMenu>(n); }
+Listbox& Window::listbox(std::string_view n) const { return get<Listbox>(n); }
 Canvas& Window::canvas(std::string_view n) const { return get<Canvas>(n); }
 Rectangle& Window::rectangle(std::string_view n) const { return get<Rectangle>(n); }
 GroupBox& Window::groupBox(std::string_view n) const { return get<GroupBox>(n); }
@@ -361,8 +267,8 @@ std::unique_ptr<Control> Window::makeControl(Window& w, Kind kind, const std::st
     case Kind::BevelButton: return std::unique_ptr<Control>(new PushButton(w, kind, name));
     case Kind::RadioButton: return std::unique_ptr<Control>(new RadioButton(w, kind, name));
     case Kind::CheckBox: return std::unique_ptr<Control>(new CheckBox(w, kind, name));
-    case Kind::PopupMenu:
-    case Kind::Listbox: return std::unique_ptr<Control>(new RowList(w, kind, name));
+    case Kind::PopupMenu: return std::unique_ptr<Control>(new PopupMenu(w, kind, name));
+    case Kind::Listbox: return std::unique_ptr<Control>(new Listbox(w, kind, name));
     case Kind::Canvas: return std::unique_ptr<Control>(new Canvas(w, kind, name));
     case Kind::Rectangle: return std::unique_ptr<Control>(new Rectangle(w, kind, name));
     case Kind::Line: return std::unique_ptr<Control>(new Line(w, kind, name));

@@ -76,8 +76,8 @@ class Window {
   PushButton& button(std::string_view name) const;
   RadioButton& radio(std::string_view name) const;
   CheckBox& checkBox(std::string_view name) const;
-  RowList& popup(std::string_view name) const;
-  RowList& listbox(std::string_view name) const;
+  PopupMenu& popup(std::string_view name) const;
+  Listbox& listbox(std::string_view name) const;
   Canvas& canvas(std::string_view name) const;
   Rectangle& rectangle(std::string_view name) const;
   GroupBox& groupBox(std::string_view name) const;

@@ -44,8 +44,8 @@ class ConverterPage : public Page {
   static bool stripe(kit::Graphics& g, int row);
   bool copyRow(int n);
 
-  kit::RowList& formulalist = listbox("formulalist");
-  kit::RowList& partlist = listbox("partlist");
+  kit::Listbox& formulalist = listbox("formulalist");
+  kit::Listbox& partlist = listbox("partlist");
   kit::TextField& unitfield = field("unitfield");
   kit::TextField& decision = field("decision");
   kit::Family<kit::Label, 15> description = family<kit::Label, 15>("description#");

@@ -379,6 +379,30 @@ TEST_F(Lists, TabLeavesAListWithoutMovingItsSelection) {
   EXPECT_EQ(w->listbox("Right").listIndex(), 0);
 }
 
+// Whether the control is an object of each class exactly when its kind
+// says so: the window makes every kind as its own class.
+template <class T>
+void expectClassOf(const kit::Control& c) {
+  EXPECT_EQ(kit::isA<T>(c.kind()), dynamic_cast<const T*>(&c) != nullptr) << c.name() << " " << typeid(T).name();
+}
+template <class... T>
+void expectClassesOf(const kit::Control& c) {
+  (expectClassOf<T>(c), ...);
+}
+
+TEST_F(Lists, EachKindIsMadeAsItsClassAndLookedUpByIt) {
+  const kit::Window& sample = kit::instance<Sample>();
+  for (const kit::Window* win : {static_cast<const kit::Window*>(w), &sample})
+    for (const auto& c : win->controls())
+      expectClassesOf<kit::RowList, kit::PopupMenu, kit::Listbox, kit::CaptionedToggle, kit::RadioButton,
+                      kit::CheckBox, kit::TextField, kit::PushButton>(*c);
+  // A list box is no popup, nor a popup a list box; either is a row list.
+  EXPECT_THROW(w->popup("Left"), std::out_of_range);
+  EXPECT_THROW(sample.listbox("Pop"), std::out_of_range);
+  EXPECT_EQ(&w->get<kit::RowList>("Left"), &w->listbox("Left"));
+  EXPECT_EQ(&sample.get<kit::RowList>("Pop"), &sample.popup("Pop"));
+}
+
 // The colours down one pixel column of a picture, each run of equal
 // pixels once.
 std::vector<std::uint32_t> runsDown(const kit::Picture& p, int x) {

@@ -29,8 +29,8 @@ class Converter : public ::testing::Test {
   }
   static kit::RecordingServices& services() { return static_cast<kit::RecordingServices&>(kit::services()); }
 
-  kit::RowList& formulalist() const { return win->listbox("formulalist"); }
-  kit::RowList& partlist() const { return win->listbox("partlist"); }
+  kit::Listbox& formulalist() const { return win->listbox("formulalist"); }
+  kit::Listbox& partlist() const { return win->listbox("partlist"); }
   kit::TextField& unitfield() const { return win->field("unitfield"); }
   kit::TextField& decision() const { return win->field("decision"); }
   kit::Label& description(int n) const { return win->label("description" + std::to_string(n)); }

@@ -5,8 +5,6 @@
 #include <QFont>
 #include <QImage>
 #include <QKeyEvent>
-#include <QMainWindow>
-#include <QObject>
 #include <QString>
 #include <QMessageBox>
 #include <memory>
@@ -47,27 +45,6 @@ struct PictureData {
   bool whiteTransparent = false;
   std::string fileName;
   const QImage& drawn();
-};
-
-// The top-level widget of a window.
-class Frame : public QMainWindow {
- public:
-  Frame(Window& window, QWidget* parent, Qt::WindowFlags flags);
-  Window& window;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
-  bool event(QEvent* event) override;
-};
-
-// Connects a control's widget to the control: its event filter raises the
-// control's mouse, key and enter/exit events.
-class Bridge : public QObject {
- public:
-  Bridge(Control& control, QObject* parent);
-  bool eventFilter(QObject* watched, QEvent* event) override;
-  Control& control;
 };
 
 // Whether a key press is the shortcut of an enabled menu item: such a key

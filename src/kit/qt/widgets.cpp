@@ -98,45 +98,39 @@ void FieldWidget::mousePressEvent(QMouseEvent* event) {
   update();
 }
 
-CanvasWidget::CanvasWidget(QWidget* parent) : QWidget(parent) {}
-
 void CanvasWidget::paintEvent(QPaintEvent*) {
-  if (!owner || !owner->backdrop()) return;
+  if (!owner.backdrop()) return;
   QPainter p(this);
-  p.drawImage(0, 0, owner->backdrop()->data().drawn());
+  p.drawImage(0, 0, owner.backdrop()->data().drawn());
 }
 
-RectangleWidget::RectangleWidget(QWidget* parent) : QWidget(parent) {}
-
 void RectangleWidget::paintEvent(QPaintEvent*) {
-  if (!owner) return;
   QPainter p(this);
-  const int w = width(), h = height(), b = std::max(owner->borderWidth(), 0);
-  p.fillRect(rect(), qc(owner->fillColor()));
+  const int w = width(), h = height(), b = std::max(owner.borderWidth(), 0);
+  p.fillRect(rect(), qc(owner.fillColor()));
   if (b == 0) return;
-  const QColor tl = qc(owner->topLeftColor()), br = qc(owner->bottomRightColor());
+  const QColor tl = qc(owner.topLeftColor()), br = qc(owner.bottomRightColor());
   p.fillRect(QRect(0, 0, w, b), tl);
   p.fillRect(QRect(0, 0, b, h), tl);
   p.fillRect(QRect(0, h - b, w, b), br);
   p.fillRect(QRect(w - b, 0, b, h), br);
 }
 
-LineWidget::LineWidget(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+LineWidget::LineWidget(Line& owner, QWidget* parent) : OwnedWidget(owner, parent) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
 
 void LineWidget::paintEvent(QPaintEvent*) {
-  if (!owner) return;
   QPainter p(this);
-  QPen pen(qc(owner->lineColor()), std::max(owner->borderWidth(), 1));
+  QPen pen(qc(owner.lineColor()), std::max(owner.borderWidth(), 1));
   pen.setCapStyle(Qt::FlatCap);
   p.setPen(pen);
   // The pen is centred on the end points; half its width lies before them,
   // so the line moves in by that half to show whole inside its bounds.
-  const int half = std::max(owner->borderWidth(), 1) / 2;
-  const int ox = owner->left() - half, oy = owner->top() - half;
-  p.drawLine(owner->x1() - ox, owner->y1() - oy, owner->x2() - ox, owner->y2() - oy);
+  const int half = std::max(owner.borderWidth(), 1) / 2;
+  const int ox = owner.left() - half, oy = owner.top() - half;
+  p.drawLine(owner.x1() - ox, owner.y1() - oy, owner.x2() - ox, owner.y2() - oy);
 }
-
-UpDownWidget::UpDownWidget(QWidget* parent) : QWidget(parent) {}
 
 void UpDownWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -166,9 +160,9 @@ void UpDownWidget::mouseReleaseEvent(QMouseEvent* event) {
   const int which = pressed_;
   pressed_ = 0;
   update();
-  if (!owner || event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
-  if (which == 1) owner->pressUp();
-  else if (which == -1) owner->pressDown();
+  if (event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint())) return;
+  if (which == 1) owner.pressUp();
+  else if (which == -1) owner.pressDown();
 }
 
 ListWidget::ListWidget(QWidget* parent) : QTableWidget(0, 1, parent) {
@@ -239,7 +233,7 @@ void CellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInd
   option->font.setPixelSize(drawn.pixelSize);
 }
 
-bool paintCellBackground(RowList& list, QPainter& painter, const QRect& cell, int row, int column) {
+bool paintCellBackground(Listbox& list, QPainter& painter, const QRect& cell, int row, int column) {
   if (!list.onCellBackgroundPaint) return false;
   painter.save();
   painter.setClipRect(cell);

@@ -46,41 +46,46 @@ class FieldWidget : public QLineEdit {
   bool touched_ = false;
 };
 
-// Shows the canvas's backdrop picture at its top-left corner, unscaled.
-class CanvasWidget : public QWidget {
+// A widget that draws a control of the kind Owner, and lives as long as
+// the control's widget does.
+template <class Owner>
+class OwnedWidget : public QWidget {
  public:
-  explicit CanvasWidget(QWidget* parent);
-  Canvas* owner = nullptr;
+  OwnedWidget(Owner& owner, QWidget* parent) : QWidget(parent), owner(owner) {}
+  Owner& owner;
+};
+
+// Shows the canvas's backdrop picture at its top-left corner, unscaled.
+class CanvasWidget : public OwnedWidget<Canvas> {
+ public:
+  using OwnedWidget::OwnedWidget;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
 
 // A filled rectangle with top-left and bottom-right border colours.
-class RectangleWidget : public QWidget {
+class RectangleWidget : public OwnedWidget<Rectangle> {
  public:
-  explicit RectangleWidget(QWidget* parent);
-  Rectangle* owner = nullptr;
+  using OwnedWidget::OwnedWidget;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
 
 // A straight line; mouse presses pass through it.
-class LineWidget : public QWidget {
+class LineWidget : public OwnedWidget<Line> {
  public:
-  explicit LineWidget(QWidget* parent);
-  Line* owner = nullptr;
+  LineWidget(Line& owner, QWidget* parent);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 };
 
 // Two small arrow buttons, up above down.
-class UpDownWidget : public QWidget {
+class UpDownWidget : public OwnedWidget<UpDownArrows> {
  public:
-  explicit UpDownWidget(QWidget* parent);
-  UpDownArrows* owner = nullptr;
+  using OwnedWidget::OwnedWidget;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -96,7 +101,7 @@ class UpDownWidget : public QWidget {
 class ListWidget : public QTableWidget {
  public:
   explicit ListWidget(QWidget* parent);
-  RowList* owner = nullptr;
+  Listbox* owner = nullptr;
 
  protected:
   bool viewportEvent(QEvent* event) override;
@@ -119,6 +124,6 @@ class CellDelegate : public QStyledItemDelegate {
 
 // Calls a control's CellBackgroundPaint handler for one cell; returns
 // whether a handler painted.
-bool paintCellBackground(RowList& list, QPainter& painter, const QRect& cell, int row, int column);
+bool paintCellBackground(Listbox& list, QPainter& painter, const QRect& cell, int row, int column);
 
 }  // namespace kit::detail

@@ -1,0 +1,290 @@
+// The control base: its properties, the event chain with its cycle guard,
+// and the lazy configuration of a control on a tab not yet shown.
+#include <QWidget>
+#include <cstdio>
+#include <utility>
+
+#include "kit/controls.h"
+#include "kit/qt/adapters.h"
+#include "kit/qt/controlhelpers.h"
+#include "kit/window.h"
+
+namespace kit {
+
+bool kindHasText(Kind k) {
+  switch (k) {
+    case Kind::Canvas:
+    case Kind::Rectangle:
+    case Kind::Line:
+    case Kind::Separator:
+    case Kind::UpDownArrows:
+      return false;
+    default:
+      return true;
+  }
+}
+
+Control::Control(Window& window, Kind kind, std::string name)
+    : window_(window), kind_(kind), name_(std::move(name)) {}
+
+Control::~Control() = default;
+
+QWidget* Control::widget() const {
+  if (!widget_) window_.realise(const_cast<Control&>(*this));
+  return widget_;
+}
+
+void Control::realise(QWidget* parent) {
+  if (widget_) return;
+  ready();
+  widget_ = makeWidget(parent);
+  widget_->setObjectName(qs(name_));
+  widget_->hide();  // shown by the window's refresh, when its tab is
+  widget_->installEventFilter(new detail::Bridge(*this, widget_));
+  syncWidget();
+}
+
+struct Control::PendingRow {
+  ControlRow row;  // its views point into the strings below and the name
+  std::string parent, text, options;
+};
+
+void Control::configure() const {
+  // Taken first: while the list is applied, the control is ready.
+  const std::unique_ptr<PendingRow> pending = std::move(pending_);
+  // As when it was created: no handler hears its own configuration.
+  auto* self = const_cast<Control*>(this);
+  self->configuring_ = true;
+  try {
+    self->configureFrom(pending->row);
+  } catch (...) {
+    self->configuring_ = false;
+    throw;
+  }
+  self->configuring_ = false;
+}
+
+void Control::configureFrom(const ControlRow& row) {
+  if (kindHasText(kind_) && row.textSize > 0) setTextSize(row.textSize);
+  if (kind_ == Kind::Canvas && row.backdrop) static_cast<Canvas*>(this)->setBackdropRequest(row.backdrop);
+  // The window checked the row when it created the control.
+  for (const auto& entry : decodeLayout(layoutListOfChecked(row), kind_)) apply(entry);
+  if (kind_ == Kind::Label && hasFlag(row, "fit")) static_cast<Label*>(this)->setFitsText(true);
+}
+
+void Control::defer(const ControlRow& row) {
+  auto p = std::make_unique<PendingRow>();
+  p->parent = row.parent;
+  p->text = row.text;
+  p->options = row.options;
+  p->row = row;
+  p->row.name = name_;
+  p->row.parent = p->parent;
+  p->row.text = p->text;
+  p->row.options = p->options;
+  pending_ = std::move(p);
+}
+
+int Control::pendingTab() const { return pending_->row.tab; }
+
+const std::string& Control::parentOf() const { return pending_ ? pending_->parent : parentName_; }
+
+int Control::tabIndexOf() const { return pending_ ? pending_->row.tabIndex : tabIndex_; }
+
+void Control::syncWidget() {
+  place();
+  if (!enabled_) widget_->setEnabled(false);
+  if (!helpTag_.empty()) widget_->setToolTip(detail::displayText(helpTag_));
+  applyFont();
+  applyTextColour();
+}
+
+namespace {
+
+// The events whose handlers are running, outermost first.
+struct EventChain {
+  std::vector<std::pair<const Control*, Event>> links;
+  bool reported = false;
+  std::function<void(const std::string&)> reporter;
+};
+
+EventChain& chain() {
+  static EventChain c;
+  return c;
+}
+
+std::string describeChain(const Control& last, Event event) {
+  const auto& links = chain().links;
+  std::string out = "a cycle of event handlers was stopped after " + std::to_string(links.size()) + " nested events: ";
+  auto name = [](const Control& c, Event e) {
+    return c.window().className() + "." + c.name() + " " + std::string(eventName(e));
+  };
+  // The first links show how the cycle began; the last ones, what repeats.
+  const std::size_t shown = 12;
+  for (std::size_t i = 0; i < links.size(); ++i) {
+    if (i == shown && links.size() > 2 * shown) {
+      out += " > ...";
+      i = links.size() - shown;
+    }
+    out += (i ? " > " : "") + name(*links[i].first, links[i].second);
+  }
+  return out + " > " + name(last, event);
+}
+
+}  // namespace
+
+std::function<void(const std::string&)> setEventCycleReporter(std::function<void(const std::string&)> reporter) {
+  std::swap(chain().reporter, reporter);
+  return reporter;
+}
+
+void Control::raise(Event event) {
+  std::function<void()>* handler = nullptr;
+  switch (event) {
+    case Event::Action: handler = &onAction; break;
+    case Event::Open: handler = &onOpen; break;
+    case Event::Change: handler = &onChange; break;
+    case Event::TextChange: handler = &onTextChange; break;
+    case Event::Up: handler = &onUp; break;
+    case Event::Down: handler = &onDown; break;
+    case Event::MouseEnter: handler = &onMouseEnter; break;
+    case Event::MouseExit: handler = &onMouseExit; break;
+    default: return;
+  }
+  if (!*handler || configuring_) return;
+  EventChain& c = chain();
+  if (c.links.size() >= static_cast<std::size_t>(kMaxEventDepth)) {
+    // Handlers that keep setting each other off: the innermost event is
+    // dropped, so the chain unwinds instead of overflowing the stack.
+    if (!c.reported) {
+      c.reported = true;
+      const std::string report = describeChain(*this, event);
+      if (c.reporter) c.reporter(report);
+      else std::fprintf(stderr, "quorvel: %s\n", report.c_str());
+    }
+    return;
+  }
+  c.links.emplace_back(this, event);
+  struct Pop {
+    ~Pop() {
+      chain().links.pop_back();
+      if (chain().links.empty()) chain().reported = false;
+    }
+  } pop;
+  // A copy: the handler may rebind or destroy the control's handler.
+  const std::function<void()> run = *handler;
+  run();
+}
+
+void Control::setVisible(bool on) {
+  ready();
+  if (visible_ == on) return;
+  visible_ = on;
+  window_.refreshShown();
+}
+
+bool Control::shown() const { return window_.shownInWindow(*this); }
+
+bool Control::enabled() const {
+  ready(); return enabled_; }
+
+void Control::setEnabled(bool on) {
+  ready();
+  enabled_ = on;
+  if (widget_) widget_->setEnabled(on);
+}
+
+void Control::place() {
+  if (widget_) widget_->setGeometry(left_, top_, width_, height_);
+}
+void Control::setLeft(int v) { left_ = v, place(); }
+void Control::setTop(int v) { top_ = v, place(); }
+void Control::setWidth(int v) { width_ = v, place(), boxChanged(); }
+void Control::setHeight(int v) { height_ = v, place(), boxChanged(); }
+
+void Control::setFocus() { widget()->setFocus(Qt::OtherFocusReason); }
+bool Control::hasFocus() const { return widget_ && widget_->hasFocus(); }
+
+void Control::setBold(bool on) {
+  ready();
+  bold_ = on;
+  applyFont();
+}
+
+void Control::setTextColor(Colour c) {
+  ready();
+  textColor_ = c;
+  applyTextColour();
+}
+
+void Control::applyTextColour() {
+  if (!widget_) return;
+  // Black is what the platform's palette draws text in already.
+  const QColor wanted = qc(textColor_);
+  if (widget_->palette().color(QPalette::WindowText) == wanted && widget_->palette().color(QPalette::Text) == wanted &&
+      widget_->palette().color(QPalette::ButtonText) == wanted)
+    return;
+  setColour(widget_, QPalette::WindowText, textColor_);
+  setColour(widget_, QPalette::Text, textColor_);
+  setColour(widget_, QPalette::ButtonText, textColor_);
+}
+
+void Control::setTextSize(int pixels) {
+  ready();
+  textSize_ = pixels;
+  applyFont();
+}
+
+void Control::applyFont() {
+  if (widget_) widget_->setFont(detail::uiFont(fontName_, textSize_, bold_, italic_, underline_));
+}
+
+std::string Control::text() const { return {}; }
+
+std::string Control::toolTip() const {
+  ready();
+  return helpTag_;
+}
+
+TextStyle Control::textStyle() const {
+  ready();
+  return TextStyle{fontName_, textSize_, bold_, italic_};
+}
+
+std::string detail::wholeTextTip(const std::string& text, const std::string& helpTag) {
+  return helpTag.empty() ? text : text + "\n\n" + helpTag;
+}
+
+void Control::apply(const LayoutEntry& e) {
+  ready();
+  switch (entryKey(e.name)) {
+    case entryKey("Left"): left_ = intOf(e), place(); break;
+    case entryKey("Top"): top_ = intOf(e), place(); break;
+    case entryKey("Width"): width_ = intOf(e), place(), boxChanged(); break;
+    case entryKey("Height"): height_ = intOf(e), place(), boxChanged(); break;
+    case entryKey("TabPanelIndex"): tabPanelIndex_ = intOf(e); break;
+    case entryKey("TabIndex"): tabIndex_ = intOf(e); break;
+    case entryKey("InitialParent"): parentName_ = textOf(e); break;
+    case entryKey("Visible"): visible_ = boolOf(e); break;
+    case entryKey("Enabled"): setEnabled(boolOf(e)); break;
+    case entryKey("HelpTag"):
+      helpTag_ = textOf(e);
+      if (widget_) widget_->setToolTip(detail::displayText(helpTag_));
+      break;
+    case entryKey("TextFont"): fontName_ = textOf(e), applyFont(); break;
+    case entryKey("Bold"): bold_ = boolOf(e), applyFont(); break;
+    case entryKey("Italic"): italic_ = boolOf(e), applyFont(); break;
+    case entryKey("Underline"): underline_ = boolOf(e), applyFont(); break;
+    case entryKey("TextColor"): setTextColor(colourOf(e)); break;
+    case entryKey("Name"):
+      if (textOf(e) != name_) throw LayoutError("layout list names " + textOf(e) + " for control " + name_);
+      break;
+    default:
+      // The remaining entries (anchoring, drawing options, data binding)
+      // change nothing for windows that never resize.
+      break;
+  }
+}
+
+
+}  // namespace kit

@@ -1,0 +1,173 @@
+// The control base: what every kind of control holds (its name, place,
+// visibility, text style and handlers), the events it raises to its
+// handlers, and the lazy configuration of a control on a tab not yet shown.
+// kit/controls.h has the kinds; include that.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "kit/fitting.h"
+#include "kit/layout.h"
+#include "kit/table.h"
+#include "kit/types.h"
+
+class QWidget;
+
+namespace kit {
+
+class Window;
+class Graphics;
+
+namespace detail {
+class Bridge;
+}
+
+// Events raised while other events' handlers run nest (a handler's code
+// write raises the written field's TextChange at once). A chain deeper
+// than this is a cycle of handlers: its innermost event is dropped and the
+// chain is reported once.
+inline constexpr int kMaxEventDepth = 200;
+
+// Receives the report of a stopped cycle (the chain of "window.control
+// Event" names). Without one, the report goes to standard error. Returns
+// the receiver it replaces.
+std::function<void(const std::string&)> setEventCycleReporter(std::function<void(const std::string&)> reporter);
+
+class Control {
+ public:
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string& name() const { return name_; }
+  Kind kind() const { return kind_; }
+  Window& window() const { return window_; }
+
+  // The control's own Visible flag.
+  bool visible() const { ready(); return visible_; }
+  void setVisible(bool on);
+  // Whether it shows: its own flag, its tab and its containers allow it.
+  bool shown() const;
+
+  bool enabled() const;
+  void setEnabled(bool on);
+
+  int left() const { ready(); return left_; }
+  int top() const { ready(); return top_; }
+  int width() const { ready(); return width_; }
+  int height() const { ready(); return height_; }
+  void setLeft(int v);
+  void setTop(int v);
+  void setWidth(int v);
+  void setHeight(int v);
+
+  int tabPanelIndex() const { return pending_ ? pendingTab() : tabPanelIndex_; }
+  int tabIndex() const { ready(); return tabIndex_; }
+  const std::string& parentName() const { ready(); return parentName_; }
+  const std::string& helpTag() const { ready(); return helpTag_; }
+
+  void setFocus();
+  bool hasFocus() const;
+
+  // Text style of the kinds with text (nothing for the others).
+  bool bold() const { ready(); return bold_; }
+  void setBold(bool on);
+  Colour textColor() const { ready(); return textColor_; }
+  void setTextColor(Colour c);
+  int textSize() const { ready(); return textSize_; }
+
+  // A label's or field's text; a button's, check box's, radio button's or
+  // group box's caption; a popup's or list's selected row; a tab control's
+  // selected caption. Empty for the rest.
+  virtual std::string text() const;
+
+  // The characters the control draws of its text (kit/fitting.h): the text
+  // itself where it fits, else the text rounded or shortened to fit. A
+  // field being edited draws its real text. Kinds that draw no text of
+  // their own give text().
+  virtual std::string drawnText() const { return text(); }
+  // What the control's tooltip shows: the whole text where the control
+  // draws less of it, and its help tag.
+  virtual std::string toolTip() const;
+  // The font its text is drawn in at its own size.
+  TextStyle textStyle() const;
+
+  // Applies one layout entry (the names of the layout-list vocabulary).
+  virtual void apply(const LayoutEntry& entry);
+
+  // Handlers, bound by Window::bind.
+  std::function<void()> onAction, onOpen, onChange, onTextChange, onUp, onDown, onMouseEnter, onMouseExit;
+  std::function<bool(int x, int y)> onMouseDown;
+  std::function<bool(const std::string& key)> onKeyDown;
+  std::function<bool(Graphics& g, int row, int column)> onCellBackgroundPaint;
+
+  // The widget (only the framework layer looks inside); made, with the
+  // widgets of the rest of its tab, when first asked for.
+  QWidget* widget() const;
+  bool realised() const { return widget_ != nullptr; }
+  // Framework use: set the text size before the layout list is applied.
+  void setTextSize(int pixels);
+
+  // Framework use: raises an event to its handler, if one is bound.
+  void raise(Event event);
+
+ protected:
+  Control(Window& window, Kind kind, std::string name);
+  // Makes the widget under the parent and gives it the control's state.
+  void realise(QWidget* parent);
+  // The kind's widget, with its signals connected to the control.
+  virtual QWidget* makeWidget(QWidget* parent) = 0;
+  // Gives a new widget everything the control holds.
+  virtual void syncWidget();
+  virtual void applyFont();
+  void place();
+  // Called after the control's size or place changed.
+  virtual void boxChanged() {}
+  void applyTextColour();
+
+  // A control on a tab that is not shown at start waits with its table row
+  // until it is first used: then its layout list is made and applied, as it
+  // would have been when it was created. Its name and kind are known from
+  // the start.
+  struct PendingRow;
+  void ready() const {
+    if (pending_) configure();
+  }
+  void configure() const;
+  // The creation steps after the control is added: text size, backdrop,
+  // the layout list applied. defer keeps the row for the first use instead.
+  void configureFrom(const ControlRow& row);
+  void defer(const ControlRow& row);
+  int pendingTab() const;
+  const std::string& parentOf() const;
+  int tabIndexOf() const;
+
+  Window& window_;
+  Kind kind_;
+  std::string name_;
+  mutable QWidget* widget_ = nullptr;
+  mutable std::unique_ptr<PendingRow> pending_;
+  bool configuring_ = false;
+
+  bool visible_ = true;
+  bool enabled_ = true;
+  int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+  int tabPanelIndex_ = 0, tabIndex_ = 0;
+  std::string parentName_;
+  std::string helpTag_;
+  std::string fontName_ = "System";
+  int textSize_ = 0;
+  bool bold_ = false, italic_ = false, underline_ = false;
+  Colour textColor_ = kBlack;
+  bool isDefault_ = false;
+
+  friend class Window;
+  friend class detail::Bridge;
+};
+
+// Whether a kind carries a text (and takes a text size).
+bool kindHasText(Kind kind);
+
+}  // namespace kit

@@ -1,0 +1,126 @@
+// The kinds that draw a shape or picture: canvases, rectangles, lines,
+// separators and up-down arrows.
+#include <QFrame>
+#include <algorithm>
+#include <cstdlib>
+
+#include "kit/controls.h"
+#include "kit/qt/controlhelpers.h"
+#include "kit/qt/widgets.h"
+
+namespace kit {
+
+// ---------------------------------------------------------------- Canvas
+
+QWidget* Canvas::makeWidget(QWidget* parent) { return new detail::CanvasWidget(*this, parent); }
+
+PictureRef Canvas::backdrop() const {
+  ready();
+  // A picture given as a request is read once, when first needed.
+  if (request_) {
+    auto request = request_;
+    request_ = nullptr;
+    backdrop_ = request();
+  }
+  return backdrop_;
+}
+
+void Canvas::setBackdrop(PictureRef picture) {
+  ready();
+  request_ = nullptr;
+  backdrop_ = std::move(picture);
+  if (widget_) widget_->update();
+}
+
+void Canvas::setBackdropRequest(PictureRef (*request)()) {
+  ready();
+  request_ = request;
+  backdrop_ = nullptr;
+  if (widget_) widget_->update();
+}
+
+std::string Canvas::text() const {
+  const PictureRef picture = backdrop();
+  return picture ? picture->fileName() : std::string();
+}
+
+// ---------------------------------------------------------------- Rectangle
+
+QWidget* Rectangle::makeWidget(QWidget* parent) { return new detail::RectangleWidget(*this, parent); }
+
+void Rectangle::setFillColor(Colour c) {
+  ready();
+  fill_ = c;
+  if (widget_) widget_->update();
+}
+
+void Rectangle::apply(const LayoutEntry& e) {
+  ready();
+  switch (entryKey(e.name)) {
+    case entryKey("FillColor"): fill_ = colourOf(e); break;
+    case entryKey("BorderWidth"): borderWidth_ = intOf(e); break;
+    case entryKey("TopLeftColor"): topLeft_ = colourOf(e); break;
+    case entryKey("BottomRightColor"): bottomRight_ = colourOf(e); break;
+    default: Control::apply(e);
+  }
+  if (widget_) widget_->update();
+}
+
+// ---------------------------------------------------------------- Line
+
+QWidget* Line::makeWidget(QWidget* parent) { return new detail::LineWidget(*this, parent); }
+
+void Line::placeLine() {
+  const int pad = std::max(borderWidth_, 1);
+  left_ = std::min(x1_, x2_);
+  top_ = std::min(y1_, y2_);
+  width_ = std::abs(x2_ - x1_) + pad;
+  height_ = std::abs(y2_ - y1_) + pad;
+  place();
+}
+
+void Line::apply(const LayoutEntry& e) {
+  ready();
+  switch (entryKey(e.name)) {
+    case entryKey("X1"): x1_ = intOf(e), placeLine(); break;
+    case entryKey("Y1"): y1_ = intOf(e), placeLine(); break;
+    case entryKey("X2"): x2_ = intOf(e), placeLine(); break;
+    case entryKey("Y2"): y2_ = intOf(e), placeLine(); break;
+    case entryKey("BorderWidth"): borderWidth_ = intOf(e), placeLine(); break;
+    case entryKey("LineColor"):
+      colour_ = colourOf(e);
+      if (widget_) widget_->update();
+      break;
+    case entryKey("Left"):
+    case entryKey("Top"):
+    case entryKey("Width"):
+    case entryKey("Height"):
+      break;  // the end points place a line
+    default: Control::apply(e);
+  }
+}
+
+// ---------------------------------------------------------------- Separator
+
+QWidget* Separator::makeWidget(QWidget* parent) {
+  auto* w = new QFrame(parent);
+  w->setFrameShadow(QFrame::Sunken);
+  w->setFrameShape(width_ >= height_ ? QFrame::HLine : QFrame::VLine);
+  return w;
+}
+
+// ---------------------------------------------------------------- UpDownArrows
+
+QWidget* UpDownArrows::makeWidget(QWidget* parent) { return new detail::UpDownWidget(*this, parent); }
+
+void UpDownArrows::pressUp() {
+  ready();
+  if (enabled()) raise(Event::Up);
+}
+void UpDownArrows::pressDown() {
+  ready();
+  if (enabled()) raise(Event::Down);
+}
+
+
+}  // namespace kit

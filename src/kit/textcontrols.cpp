@@ -1,0 +1,287 @@
+// The kinds that show a text of their own: group boxes, labels and text
+// fields.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+#include <limits>
+
+#include "kit/controls.h"
+#include "kit/qt/controlhelpers.h"
+#include "kit/qt/widgets.h"
+
+namespace kit {
+
+// ---------------------------------------------------------------- GroupBox
+
+QWidget* GroupBox::makeWidget(QWidget* parent) { return new QGroupBox(parent); }
+
+void GroupBox::syncWidget() {
+  Control::syncWidget();
+  static_cast<QGroupBox*>(widget_)->setTitle(qs(caption_));
+}
+
+void GroupBox::setCaption(const std::string& text) {
+  ready();
+  caption_ = text;
+  if (widget_) static_cast<QGroupBox*>(widget_)->setTitle(qs(text));
+}
+
+void GroupBox::apply(const LayoutEntry& e) {
+  ready();
+  if (entryKey(e.name) == entryKey("Caption")) setCaption(textOf(e));
+  else Control::apply(e);
+}
+
+// ---------------------------------------------------------------- Label
+
+QWidget* Label::makeWidget(QWidget* parent) {
+  auto* w = new QLabel(parent);
+  w->setTextFormat(Qt::PlainText);
+  return w;
+}
+
+void Label::syncWidget() {
+  Control::syncWidget();
+  auto* label = static_cast<QLabel*>(widget_);
+  if (selectable_) label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  align();
+}
+
+void Label::setText(const std::string& text) {
+  ready();
+  if (text == text_) return;
+  text_ = text;
+  align();
+  applyFont();
+}
+
+void Label::setFitsText(bool on) {
+  ready();
+  fit_ = on;
+  applyFont();
+}
+
+const DrawnText& Label::drawn() const {
+  ready();
+  if (!drawn_)
+    drawn_ = std::make_unique<DrawnText>(drawnInBox(text_, TextBox{width_, height_, multiline_, fit_}, textStyle()));
+  return *drawn_;
+}
+
+std::string Label::toolTip() const {
+  return showsWhole() ? Control::toolTip() : detail::wholeTextTip(text_, Control::toolTip());
+}
+
+void Label::applyFont() {
+  // Worked out when asked for or drawn: a label nobody sees measures nothing.
+  drawn_.reset();
+  if (!widget_) return;
+  auto* label = static_cast<QLabel*>(widget_);
+  const DrawnText& d = drawn();
+  // At its own size the label keeps its own font, as the platform gives it.
+  label->setFont(detail::uiFont(fontName_, d.pixelSize == d.ownSize ? textSize_ : d.pixelSize, bold_, italic_, underline_));
+  label->setWordWrap(multiline_ || d.wrapped);
+  label->setText(detail::displayText(d.text));
+}
+
+// One line of text sits in the middle of the label's height, level with
+// the text of a field beside it; several lines start at the top.
+void Label::align() {
+  if (!widget_) return;
+  const bool oneLine = !multiline_ && text_.find_first_of("\r\n") == std::string::npos;
+  const Qt::Alignment horizontal = textAlign_ == 1 ? Qt::AlignHCenter : textAlign_ == 2 ? Qt::AlignRight : Qt::AlignLeft;
+  static_cast<QLabel*>(widget_)->setAlignment(horizontal | (oneLine ? Qt::AlignVCenter : Qt::AlignTop));
+}
+
+void Label::apply(const LayoutEntry& e) {
+  ready();
+  switch (entryKey(e.name)) {
+    case entryKey("Text"): setText(textOf(e)); break;
+    case entryKey("TextAlign"):
+      textAlign_ = intOf(e);
+      align();
+      break;
+    case entryKey("Multiline"):
+      multiline_ = boolOf(e);
+      align();
+      applyFont();
+      break;
+    case entryKey("Selectable"):
+      selectable_ = boolOf(e);
+      if (widget_)
+        static_cast<QLabel*>(widget_)->setTextInteractionFlags(selectable_ ? Qt::TextSelectableByMouse
+                                                                            : Qt::NoTextInteraction);
+      break;
+    default: Control::apply(e);
+  }
+}
+
+// ---------------------------------------------------------------- TextField
+
+namespace {
+
+// A text cut to at most limit characters (code points, never half of one);
+// a limit of 0 is none.
+QString cutToLimit(const QString& text, int limit) {
+  if (limit <= 0 || text.size() <= limit) return text;
+  qsizetype units = 0;
+  for (int n = 0; n < limit && units < text.size(); ++n)
+    units += text[units].isHighSurrogate() && units + 1 < text.size() ? 2 : 1;
+  return text.left(units);
+}
+
+Qt::Alignment fieldAlignment(int a) {
+  return Qt::AlignVCenter | (a == 2 ? Qt::AlignHCenter : a == 3 ? Qt::AlignRight : Qt::AlignLeft);
+}
+
+}  // namespace
+
+QWidget* TextField::makeWidget(QWidget* parent) {
+  auto* w = new detail::FieldWidget(parent);
+  w->owner = this;
+  // The field itself takes any length: a limit cuts whole characters,
+  // where the widget would cut a character in two.
+  w->setMaxLength(std::numeric_limits<int>::max());
+  QObject::connect(w, &QLineEdit::textEdited, w, [this] { userEdited(); });
+  return w;
+}
+
+void TextField::syncWidget() {
+  Control::syncWidget();
+  auto* edit = static_cast<QLineEdit*>(widget_);
+  const QSignalBlocker block(edit);
+  // The initial text leaves the insertion point at its end, a text written
+  // by code at its start, as on a field that was made at once.
+  edit->setText(qs(lastText_));
+  if (cursorAtStart_) edit->setCursorPosition(0);
+  if (backColor_ != kWhite) setColour(widget_, QPalette::Base, backColor_);
+  if (alignment_ != 0) edit->setAlignment(fieldAlignment(alignment_));
+  if (readOnly_) edit->setReadOnly(true);
+  if (password_) edit->setEchoMode(QLineEdit::Password);
+  if (!border_) edit->setFrame(false);
+  if (!cueText_.empty()) edit->setPlaceholderText(qs(cueText_));
+}
+
+std::string TextField::text() const {
+  ready();
+  return lastText_;
+}
+
+void TextField::setText(const std::string& text) {
+  ready();
+  const QString shown = cutToLimit(qs(text), limit_);
+  std::string now = ss(shown);
+  if (now == lastText_) return;
+  lastText_ = std::move(now);
+  drawn_.reset();
+  cursorAtStart_ = true;
+  if (auto* edit = static_cast<detail::FieldWidget*>(widget_)) {
+    const QSignalBlocker block(edit);
+    edit->setText(shown);
+    edit->setCursorPosition(0);
+    // A text written by code is drawn as a result, from its first
+    // character, until the person types or clicks in the field again.
+    edit->setTouched(false);
+  }
+  raise(Event::TextChange);
+}
+
+const DrawnText& TextField::drawn() const {
+  ready();
+  const int width = static_cast<detail::FieldWidget*>(widget())->textArea().width();
+  if (!drawn_ || drawnWidth_ != width) {
+    drawn_ = std::make_unique<DrawnText>(drawnLine(lastText_, width, textStyle()));
+    drawnWidth_ = width;
+  }
+  return *drawn_;
+}
+
+bool TextField::editing() const { return widget_ && static_cast<detail::FieldWidget*>(widget_)->editing(); }
+
+std::string TextField::drawnText() const { return editing() || password_ ? text() : drawn().text; }
+
+std::string TextField::toolTip() const {
+  if (!widget_ || password_ || drawn().whole) return Control::toolTip();
+  return detail::wholeTextTip(lastText_, Control::toolTip());
+}
+
+void TextField::applyFont() {
+  Control::applyFont();
+  drawn_.reset();
+}
+
+int TextField::selStart() const { return widget_ ? static_cast<QLineEdit*>(widget_)->cursorPosition() : 0; }
+
+void TextField::setSelStart(int position) {
+  ready();
+  auto* edit = static_cast<QLineEdit*>(widget());
+  edit->setCursorPosition(std::clamp(position, 0, static_cast<int>(edit->text().size())));
+}
+
+void TextField::userEdited() {
+  ready();
+  auto* edit = static_cast<QLineEdit*>(widget_);
+  const QString typed = edit->text();
+  const QString kept = cutToLimit(typed, limit_);
+  if (kept.size() != typed.size()) {
+    const QSignalBlocker block(edit);
+    edit->setText(kept);
+  }
+  std::string now = ss(kept);
+  if (now == lastText_) return;
+  lastText_ = std::move(now);
+  drawn_.reset();
+  raise(Event::TextChange);
+}
+
+void TextField::setBackColor(Colour c) {
+  ready();
+  backColor_ = c;
+  if (widget_) setColour(widget_, QPalette::Base, c);
+}
+
+void TextField::setReadOnly(bool on) {
+  ready();
+  readOnly_ = on;
+  if (widget_) static_cast<QLineEdit*>(widget_)->setReadOnly(on);
+}
+
+void TextField::apply(const LayoutEntry& e) {
+  ready();
+  auto* edit = static_cast<QLineEdit*>(widget_);
+  switch (entryKey(e.name)) {
+    case entryKey("Text"):
+      // The initial text: no handler is bound yet, nothing to raise.
+      lastText_ = limit_ > 0 ? ss(cutToLimit(qs(textOf(e)), limit_)) : textOf(e);
+      drawn_.reset();
+      cursorAtStart_ = false;
+      if (edit) {
+        const QSignalBlocker block(edit);
+        edit->setText(qs(lastText_));
+      }
+      break;
+    case entryKey("BackColor"): setBackColor(colourOf(e)); break;
+    case entryKey("Alignment"):
+      alignment_ = intOf(e);
+      if (edit) edit->setAlignment(fieldAlignment(alignment_));
+      break;
+    case entryKey("ReadOnly"): setReadOnly(boolOf(e)); break;
+    case entryKey("Password"):
+      password_ = boolOf(e);
+      if (edit) edit->setEchoMode(password_ ? QLineEdit::Password : QLineEdit::Normal);
+      break;
+    case entryKey("Border"):
+      border_ = boolOf(e);
+      if (edit) edit->setFrame(border_);
+      break;
+    case entryKey("LimitText"): limit_ = std::max(intOf(e), 0); break;
+    case entryKey("CueText"):
+      cueText_ = textOf(e);
+      if (edit) edit->setPlaceholderText(qs(cueText_));
+      break;
+    default: Control::apply(e);
+  }
+}
+
+}  // namespace kit
