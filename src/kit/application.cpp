@@ -108,8 +108,11 @@ Platform::Platform(int& argc, char** argv) {
   gQuitRequested = false;
   qInstallMessageHandler(quietMessages);
   impl_ = std::make_unique<Impl>(argc, argv);
+  // No display name is set: the platform would append it to every title
+  // bar ("QuickCalc — Quorvel"), where each window shows its own title
+  // exactly. The display name falls back to this name where it is asked
+  // for (the message boxes' title).
   QApplication::setApplicationName("Quorvel");
-  QApplication::setApplicationDisplayName("Quorvel");
   QApplication::setStyle(new ProgramStyle);
   QApplication::setQuitOnLastWindowClosed(false);
   impl_->app.installEventFilter(&impl_->tracker);
