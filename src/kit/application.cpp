@@ -22,21 +22,32 @@ namespace {
 
 bool gQuitRequested = false;
 
-// Sees every key event first: keeps the keypad's held keys, and brings the
-// menus up to date before a shortcut is matched.
+// Whether an object is a widget of one of the program's windows (not of a
+// message box).
+bool inProgramWindow(QObject* object) {
+  auto* widget = qobject_cast<QWidget*>(object);
+  return widget && dynamic_cast<detail::Frame*>(widget->window());
+}
+
+// Sees every key event first: keeps the keypad's held keys, and hands the
+// menu shortcuts to the menus, up to date, before any widget sees them.
 class KeyTracker : public QObject {
  public:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
       case QEvent::KeyPress:
+        detail::trackKey(*static_cast<QKeyEvent*>(event));
+        // A shortcut that reaches the widget as a key press is one whose
+        // item is disabled: it does nothing.
+        return detail::isMenuShortcut(*static_cast<QKeyEvent*>(event)) && inProgramWindow(watched);
       case QEvent::KeyRelease:
         detail::trackKey(*static_cast<QKeyEvent*>(event));
         break;
       case QEvent::ShortcutOverride:
-        updateMenus();
         // The widget never sees the request, so it cannot keep the key for
-        // itself: the menu's shortcut fires.
-        if (detail::isEnabledShortcut(*static_cast<QKeyEvent*>(event))) {
+        // itself: the menu's shortcut fires when its item is enabled.
+        if (detail::isMenuShortcut(*static_cast<QKeyEvent*>(event))) {
+          updateMenus();
           event->ignore();
           return true;
         }
@@ -97,8 +108,11 @@ Platform::Platform(int& argc, char** argv) {
   gQuitRequested = false;
   qInstallMessageHandler(quietMessages);
   impl_ = std::make_unique<Impl>(argc, argv);
+  // No display name is set: the platform would append it to every title
+  // bar ("QuickCalc — Quorvel"), where each window shows its own title
+  // exactly. The display name falls back to this name where it is asked
+  // for (the message boxes' title).
   QApplication::setApplicationName("Quorvel");
-  QApplication::setApplicationDisplayName("Quorvel");
   QApplication::setStyle(new ProgramStyle);
   QApplication::setQuitOnLastWindowClosed(false);
   impl_->app.installEventFilter(&impl_->tracker);

@@ -100,6 +100,9 @@ class Label : public Control {
   friend class Window;
 };
 
+// The standard editing commands of a text field (the Edit menu's).
+enum class EditCommand { Undo, Cut, Copy, Paste, Clear };
+
 // TextField and the entry field textclass.
 class TextField : public Control {
  public:
@@ -116,6 +119,15 @@ class TextField : public Control {
   bool readOnly() const { ready(); return readOnly_; }
   void setReadOnly(bool on);
   void apply(const LayoutEntry& entry) override;
+
+  // The editing commands, done as the field's own keys do them, with the
+  // clipboard of the kit's services. One applies when there is something to
+  // undo, a selection to cut, copy or clear, text on the clipboard to paste;
+  // a read-only field only copies, and a password field never gives its
+  // text away. Doing one raises TextChange as typing does; doing one that
+  // does not apply does nothing.
+  bool canEdit(EditCommand command) const;
+  void edit(EditCommand command);
 
   // Framework use: the user changed the text.
   void userEdited();

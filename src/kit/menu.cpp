@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <optional>
 
 #include "kit/application.h"
 #include "kit/qt/internal.h"
@@ -54,9 +55,29 @@ QKeySequence sequence(const std::string& shortcut) {
   return QKeySequence(qs(s));
 }
 
+// The Edit menu's standard items, by name. An item that neither the front
+// window nor the application handles acts on the text field with the
+// keyboard focus, and is enabled while its command applies there.
+std::optional<EditCommand> editCommandOf(std::string_view name) {
+  static constexpr std::pair<std::string_view, EditCommand> kEditItems[] = {
+      {"EditUndo", EditCommand::Undo},   {"EditCut", EditCommand::Cut},     {"EditCopy", EditCommand::Copy},
+      {"EditPaste", EditCommand::Paste}, {"EditClear", EditCommand::Clear},
+  };
+  for (const auto& [item, command] : kEditItems)
+    if (item == name) return command;
+  return std::nullopt;
+}
+
+// The text field with the front window's keyboard focus, if any.
+TextField* focusedField() {
+  Window* front = frontWindow();
+  Control* c = front ? front->focusedControl() : nullptr;
+  return c && isA<TextField>(c->kind()) ? static_cast<TextField*>(c) : nullptr;
+}
+
 }  // namespace
 
-bool detail::isEnabledShortcut(const QKeyEvent& event) {
+bool detail::isMenuShortcut(const QKeyEvent& event) {
   MenuBar* bar = state().bar;
   if (!bar) return false;
   const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
@@ -64,7 +85,7 @@ bool detail::isEnabledShortcut(const QKeyEvent& event) {
   const QKeySequence pressed(QKeyCombination(mods, static_cast<Qt::Key>(event.key())));
   bool found = false;
   forEachEntry(*bar, [&](MenuItem& item) {
-    if (!found && item.enabled() && !item.shortcut().empty() && sequence(item.shortcut()) == pressed) found = true;
+    if (!found && !item.shortcut().empty() && sequence(item.shortcut()) == pressed) found = true;
   });
   return found;
 }
@@ -145,8 +166,11 @@ void updateMenus() {
   forEachEntry(*bar, [](MenuItem& item) { item.setEnabled(item.selfEnabling()); });
   if (Window* front = frontWindow()) {
     front->onEnableMenuItems();
-    forEachEntry(*bar, [front](MenuItem& item) {
+    TextField* field = focusedField();
+    forEachEntry(*bar, [front, field](MenuItem& item) {
       if (front->hasMenuHandler(item.name())) item.enable();
+      const std::optional<EditCommand> command = editCommandOf(item.name());
+      if (command && field && field->canEdit(*command)) item.enable();
     });
   }
   state().updating = false;
@@ -172,7 +196,11 @@ bool chooseMenuItem(std::string_view name) {
       (*h)();
     }
   }
-  if (!anyHandler && item->kind() == MenuItemKind::Quit) quit();
+  if (!anyHandler) {
+    if (item->kind() == MenuItemKind::Quit) quit();
+    else if (const std::optional<EditCommand> command = editCommandOf(name))
+      if (TextField* field = focusedField()) field->edit(*command);
+  }
   return true;
 }
 

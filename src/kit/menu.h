@@ -74,13 +74,20 @@ void clearApplicationMenuHandlers();
 
 // Brings the enabling up to date: every item that is not self-enabling
 // starts disabled, the front window's EnableMenuItems runs, and then every
-// item it has bound a handler to is enabled.
+// item it has bound a handler to is enabled. The Edit items (EditUndo,
+// EditCut, EditCopy, EditPaste, EditClear) are enabled, too, while their
+// command applies to the text field with the front window's focus.
 void updateMenus();
 
 // Chooses an item as the user does: the enabling is brought up to date; a
 // disabled item does nothing. The front window's handler runs first, then
-// the application's unless the window's returned true. The quit item quits
-// when nothing handles it. Returns whether the item was enabled.
+// the application's unless the window's returned true. When nothing handles
+// it, the quit item quits and an Edit item does its command on the focused
+// text field, as the field's own key would. Returns whether the item was
+// enabled.
+//
+// A key that is an item's shortcut goes to the menu, enabled or not, and
+// never to a field's own binding for it.
 bool chooseMenuItem(std::string_view name);
 
 }  // namespace kit

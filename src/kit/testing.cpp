@@ -14,12 +14,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 
 #include "kit/application.h"
 #include "kit/fitting.h"
 #include "kit/numbers.h"
 #include "kit/qt/internal.h"
+
+#ifdef QUORVEL_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#endif
 
 namespace kit::testing {
 
@@ -255,6 +262,46 @@ void closeBox(Window& window) {
   settle();
 }
 
+namespace {
+
+#ifdef QUORVEL_XCB
+// A window's _NET_WM_NAME as the X server holds it; nothing when it has
+// none. The request goes on the platform's own connection, after every
+// request the platform has made.
+std::optional<std::string> x11Title(xcb_connection_t* connection, xcb_window_t id) {
+  static const char kName[] = "_NET_WM_NAME";
+  xcb_intern_atom_reply_t* atom =
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName), nullptr);
+  if (!atom) return std::nullopt;
+  const xcb_atom_t name = atom->atom;
+  std::free(atom);
+  if (name == XCB_ATOM_NONE) return std::nullopt;
+  xcb_get_property_reply_t* property = xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, id, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 4096), nullptr);
+  if (!property) return std::nullopt;
+  std::optional<std::string> title;
+  if (property->type != XCB_ATOM_NONE)
+    title.emplace(static_cast<const char*>(xcb_get_property_value(property)), xcb_get_property_value_length(property));
+  std::free(property);
+  return title;
+}
+#endif
+
+}  // namespace
+
+std::string nativeTitle(Window& window) {
+  QWidget* frame = window.frameWidget();
+#ifdef QUORVEL_XCB
+  // The platform window exists once the window has been shown. (The
+  // offscreen platform answers for X11 too, without a connection.)
+  const auto id = static_cast<xcb_window_t>(frame->internalWinId());
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (QGuiApplication::platformName() == "xcb" && x11 && x11->connection() && id)
+    if (std::optional<std::string> title = x11Title(x11->connection(), id)) return *title;
+#endif
+  return detail::ss(frame->windowTitle());
+}
+
 std::string stateLine(const Control& c) {
   std::string out = "visible=" + yes(c.visible()) + " shown=" + yes(c.shown()) + " enabled=" + yes(c.enabled());
   switch (c.kind()) {
@@ -330,6 +377,14 @@ std::string escaped(const std::string& text) {
 
 bool waitUntilShown(Window& window, int timeoutMs) {
   return QTest::qWaitForWindowExposed(window.frameWidget(), timeoutMs);
+}
+
+bool waitUntilActive(Window& window, int timeoutMs) {
+  // The window itself has the keyboard: a floating window counts as active
+  // while the window it floats over is, before it has the keyboard itself.
+  const QWidget* frame = window.frameWidget();
+  return QTest::qWaitFor(
+      [frame] { return frame->windowHandle() && QGuiApplication::focusWindow() == frame->windowHandle(); }, timeoutMs);
 }
 
 PictureRef grab(Control& control) {

@@ -71,6 +71,11 @@ Control* controlAt(Window& window, int x, int y);
 // Clicks the window's close box.
 void closeBox(Window& window);
 
+// The title the window system holds for the window, as a title bar shows
+// it: on X11 the window's _NET_WM_NAME as the X server has it, elsewhere
+// (or before the window has been shown) the title of its frame.
+std::string nativeTitle(Window& window);
+
 // "visible= shown= enabled= value= bold= listindex= fill= color=", those
 // that apply to the control's kind.
 std::string stateLine(const Control& control);
@@ -88,6 +93,11 @@ std::string escaped(const std::string& text);
 // Waits, handling events, until the window is on screen and drawn; false
 // after timeoutMs.
 bool waitUntilShown(Window& window, int timeoutMs);
+
+// Waits, handling events, until the window is the active one (the window
+// system has given it the keyboard); false after timeoutMs. On X11 that
+// comes from the X server some time after the window was brought forward.
+bool waitUntilActive(Window& window, int timeoutMs);
 
 // A picture of the control as it is drawn now, for reading its pixels.
 PictureRef grab(Control& control);

@@ -9,6 +9,7 @@
 #include "kit/controls.h"
 #include "kit/qt/controlhelpers.h"
 #include "kit/qt/widgets.h"
+#include "kit/services.h"
 
 namespace kit {
 
@@ -245,6 +246,57 @@ void TextField::setReadOnly(bool on) {
   ready();
   readOnly_ = on;
   if (widget_) static_cast<QLineEdit*>(widget_)->setReadOnly(on);
+}
+
+bool TextField::canEdit(EditCommand command) const {
+  const auto* edit = static_cast<const QLineEdit*>(widget_);
+  if (!edit) return false;
+  const bool editable = !edit->isReadOnly();
+  const bool shownText = edit->echoMode() == QLineEdit::Normal;
+  switch (command) {
+    case EditCommand::Undo: return editable && edit->isUndoAvailable();
+    case EditCommand::Cut: return editable && shownText && edit->hasSelectedText();
+    case EditCommand::Copy: return shownText && edit->hasSelectedText();
+    case EditCommand::Clear: return editable && edit->hasSelectedText();
+    case EditCommand::Paste: return editable && !services().clipboardText().empty();
+  }
+  return false;
+}
+
+namespace {
+
+// Ends the undo step being typed: the field starts a new step when its
+// insertion point moves, so it is moved away and back.
+void endUndoStep(QLineEdit& edit) {
+  if (edit.hasSelectedText() || edit.text().isEmpty()) return;
+  const int at = edit.cursorPosition();
+  edit.setCursorPosition(at > 0 ? at - 1 : 1);
+  edit.setCursorPosition(at);
+}
+
+}  // namespace
+
+void TextField::edit(EditCommand command) {
+  if (!canEdit(command)) return;
+  // The field's own methods raise TextChange through userEdited.
+  auto* edit = static_cast<QLineEdit*>(widget_);
+  switch (command) {
+    case EditCommand::Undo: edit->undo(); break;
+    case EditCommand::Copy: services().setClipboardText(ss(edit->selectedText())); break;
+    case EditCommand::Cut:
+      services().setClipboardText(ss(edit->selectedText()));
+      edit->del();
+      break;
+    case EditCommand::Clear: edit->del(); break;
+    case EditCommand::Paste:
+      // A paste is an undo step of its own, as the field's own paste is:
+      // undone alone, neither with what was typed before it nor after it.
+      // Replacing a selection ends the step before it by itself.
+      endUndoStep(*edit);
+      edit->insert(qs(services().clipboardText()));
+      endUndoStep(*edit);
+      break;
+  }
 }
 
 void TextField::apply(const LayoutEntry& e) {

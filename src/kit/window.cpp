@@ -196,6 +196,14 @@ PushButton* Window::defaultButton() const {
   return nullptr;
 }
 
+Control* Window::focusedControl() const {
+  const QWidget* focus = frameWidget_ ? frameWidget_->focusWidget() : nullptr;
+  if (!focus) return nullptr;
+  for (const auto& c : controls_)
+    if (c->widget_ == focus) return c.get();
+  return nullptr;
+}
+
 bool Window::shownInWindow(const Control& c) const {
   // The tab first: a control on a tab not shown needs nothing more.
   const int tab = c.tabPanelIndex();

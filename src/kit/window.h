@@ -86,6 +86,9 @@ class Window {
   const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
   // The visible, enabled default button that Return presses, if any.
   PushButton* defaultButton() const;
+  // The control that has the window's keyboard focus (the one keys reach
+  // while the window is active), if any.
+  Control* focusedControl() const;
 
   // Building: create a control from its table row (create by kind, add
   // under its name, text size, backdrop, apply its layout list).

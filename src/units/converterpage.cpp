@@ -59,8 +59,9 @@ const kit::ControlRow kRows[] = {
   // Focus runs from the value field to the category list, then the unit list.
   {"unitfield",     Kind::TextField, 398, 20, 202, 20,  0, 41, "",           12, "",        ""},
   {"decision",      Kind::TextField, 553, -61, 31, 22,  0, 42, "",           12, "",        "hidden"},
-  // The two lists touch: the category list ends where the unit list begins.
-  {"formulalist",   Kind::Listbox,    20, 20, 174, 333, 0, 43, "",           12, "",        ""},
+  // The two lists share one border line: the category list's last column
+  // is the unit list's first.
+  {"formulalist",   Kind::Listbox,    20, 20, 175, 333, 0, 43, "",           12, "",        ""},
   {"partlist",      Kind::Listbox,   194, 20, 175, 333, 0, 44, "",           12, "",        "vscroll"},
 };
 

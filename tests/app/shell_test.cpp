@@ -375,7 +375,8 @@ namespace {
 
 // A menu shortcut reaches the menu from a field with the focus, even where
 // the field has a key binding of its own for it; the field's editing keys
-// that are not shortcuts of enabled items keep working.
+// keep working (copy, paste and undo are the Edit menu's shortcuts, which
+// act on the field).
 TEST_F(Shell, MenuShortcutsWinOverAFieldsOwnKeys) {
   kit::TextField& field = main->field("reclength");
   kt::replaceText(field, "abc");

@@ -1,10 +1,12 @@
 // The layout rules every window and tab table must keep, checked on the
 // real windows: every parent exists and was created earlier, a child lies
 // inside its container and on its container's tab, TabIndex is unique per
-// container, and no two input controls overlap. It covers each window that
-// a user can reach, so every later table is checked without a change here.
+// container, and no two input controls overlap (two list boxes may share a
+// border line). It covers each window that a user can reach, so every later
+// table is checked without a change here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -28,6 +30,16 @@ bool inside(const Box& in, const Box& out) {
 
 bool overlap(const Box& a, const Box& b) {
   return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// The one overlap allowed: two list boxes side by side (or one above the
+// other) may share their border line, overlapping by exactly one pixel
+// column (or row).
+bool sharedListBorder(kit::Kind kindA, const Box& a, kit::Kind kindB, const Box& b) {
+  if (kindA != kit::Kind::Listbox || kindB != kit::Kind::Listbox) return false;
+  const int across = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const int down = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  return across == 1 || down == 1;
 }
 
 // The controls a user types into, clicks or chooses from.
@@ -83,7 +95,8 @@ void checkLayout(const kit::Window& w) {
     }
     made[name] = &c;
   }
-  // No two input controls that show together overlap.
+  // No two input controls that show together overlap, but for two list
+  // boxes sharing a border line.
   const auto& all = w.controls();
   for (size_t i = 0; i < all.size(); ++i) {
     const kit::Control& a = *all[i];
@@ -91,8 +104,34 @@ void checkLayout(const kit::Window& w) {
     for (size_t j = i + 1; j < all.size(); ++j) {
       const kit::Control& b = *all[j];
       if (!takesInput(b) || !b.visible() || a.tabPanelIndex() != b.tabPanelIndex()) continue;
-      EXPECT_FALSE(overlap(boxOf(a), boxOf(b))) << a.name() << " and " << b.name() << " overlap";
+      const Box boxA = boxOf(a), boxB = boxOf(b);
+      EXPECT_FALSE(overlap(boxA, boxB) && !sharedListBorder(a.kind(), boxA, b.kind(), boxB))
+          << a.name() << " and " << b.name() << " overlap";
     }
+  }
+}
+
+TEST(OverlapRule, OnlyListBoxesShareOnlyABorderLine) {
+  using kit::Kind;
+  struct Case {
+    Kind kindB;
+    Box b;
+    bool allowed;
+  };
+  const Box list{20, 20, 195, 353};  // the first list: columns 20 to 194
+  const Case cases[] = {
+      {Kind::Listbox, {194, 20, 369, 353}, true},    // one shared column
+      {Kind::Listbox, {20, 352, 195, 400}, true},    // one shared row
+      {Kind::Listbox, {193, 20, 368, 353}, false},   // two columns
+      {Kind::Listbox, {100, 100, 150, 150}, false},  // inside it
+      {Kind::TextField, {194, 20, 300, 42}, false},  // one column, but not a list
+      {Kind::PopupMenu, {20, 352, 195, 374}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.b.left) + "," + std::to_string(c.b.top));
+    ASSERT_TRUE(overlap(list, c.b));
+    EXPECT_EQ(sharedListBorder(Kind::Listbox, list, c.kindB, c.b), c.allowed);
+    EXPECT_EQ(sharedListBorder(c.kindB, c.b, Kind::Listbox, list), c.allowed);
   }
 }
 

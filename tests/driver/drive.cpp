@@ -20,6 +20,9 @@ namespace {
 
 namespace kt = kit::testing;
 
+// The longest wait for the window system to give a window the keyboard.
+constexpr int kActivationMs = 5000;
+
 struct Failure {
   std::string message;
 };
@@ -117,7 +120,12 @@ class Driver {
       if (!front) throw Failure{"no window in front"};
       kt::pressShortcut(*front, rest);
     } else if (command == "activate") {
-      window(rest).setVisible(true);
+      // The window in front takes the keyboard first (on X11 it may still be
+      // on its way), so that it cannot come forward again afterwards.
+      if (kit::Window* front = kit::frontWindow()) kt::waitUntilActive(*front, kActivationMs);
+      kit::Window& w = window(rest);
+      w.setVisible(true);
+      kt::waitUntilActive(w, kActivationMs);
       kt::settle();
     } else if (command == "front") {
       kit::Window* front = kit::frontWindow();
@@ -177,8 +185,8 @@ class Driver {
       std::cout << "\n";
     } else if (command == "windows") {
       for (kit::Window* w : kit::windows())
-        std::cout << w->className() << " \"" << w->title() << "\" " << (w->visible() ? "visible" : "hidden") << " "
-                  << w->width() << " " << w->height() << "\n";
+        std::cout << w->className() << " \"" << kt::nativeTitle(*w) << "\" "
+                  << (w->visible() ? "visible" : "hidden") << " " << w->width() << " " << w->height() << "\n";
     } else if (command == "controls") {
       for (const auto& c : window(rest).controls()) std::cout << c->name() << " " << kit::kindName(c->kind()) << "\n";
     } else if (command == "messages") {

@@ -107,6 +107,16 @@ TEST_F(Windows, FrontWindowAndList) {
   EXPECT_FALSE(p.hasMinimizeBox());
 }
 
+// The title bar reads the window's title exactly, nothing added to it.
+TEST_F(Windows, TitleBarShowsTheTitleExactly) {
+  Palette& p = kit::instance<Palette>();
+  kt::settle();
+  EXPECT_EQ(kt::nativeTitle(p), "Palette");
+  p.setTitle("Unit Converter / Data Table");
+  kt::settle();
+  EXPECT_EQ(kt::nativeTitle(p), "Unit Converter / Data Table");
+}
+
 TEST_F(Windows, MenuEnablingFollowsTheFrontWindow) {
   kit::instance<Document>();
   kit::updateMenus();

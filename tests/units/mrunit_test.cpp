@@ -158,8 +158,9 @@ TEST_F(Converter, ControlsInBuildOrderAndRowLayout) {
   EXPECT_EQ(line.y1(), 328);
   EXPECT_EQ(line.y2(), 58);
   EXPECT_EQ(line.lineColor(), (kit::Colour{153, 153, 153}));
-  // The lists touch without overlapping.
-  EXPECT_EQ(formulalist().left() + formulalist().width(), partlist().left());
+  // The lists share one border line: one pixel column belongs to both.
+  EXPECT_EQ(formulalist().width(), 175);
+  EXPECT_EQ(formulalist().left() + formulalist().width(), partlist().left() + 1);
   EXPECT_EQ(partlist().left() + partlist().width(), 369);
   // A press in a row's value column reaches its value label, one in its
   // name column the name label.

@@ -47,10 +47,10 @@ struct PictureData {
   const QImage& drawn();
 };
 
-// Whether a key press is the shortcut of an enabled menu item: such a key
-// goes to the menu, even from a text field that has a binding of its own
-// for it (Ctrl+U erases a line edit's text on Linux).
-bool isEnabledShortcut(const QKeyEvent& event);
+// Whether a key press is the shortcut of a menu item, enabled or not: such
+// a key goes to the menu and never to a text field's own binding for it
+// (Ctrl+U erases a line edit's text on Linux).
+bool isMenuShortcut(const QKeyEvent& event);
 
 // The program's message box for one sentence: titled with the program's
 // name, the information icon and OK, over the front window.
