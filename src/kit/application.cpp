@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "kit/menu.h"
+#include "kit/qt/adapters.h"
 #include "kit/qt/internal.h"
 #include "kit/window.h"
 
