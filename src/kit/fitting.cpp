@@ -21,7 +21,7 @@ namespace {
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A number text taken apart: value = sign 0.digits × 10^point.
-struct NumberParts {
+struct DecimalNumber {
   std::string sign;    // as written: "", "-" or "+"
   std::string digits;  // from the first non-zero digit on, as written ("" for zero)
   int point = 0;
@@ -30,8 +30,8 @@ struct NumberParts {
 
 // Reads a number from the start of a text; `length` is how many characters
 // it took. Nothing when the text does not start with one.
-std::optional<NumberParts> readNumber(std::string_view t, size_t& length) {
-  NumberParts n;
+std::optional<DecimalNumber> readNumber(std::string_view t, size_t& length) {
+  DecimalNumber n;
   size_t i = 0;
   if (i < t.size() && (t[i] == '-' || t[i] == '+')) n.sign = std::string(1, t[i++]);
   std::string all;
@@ -70,14 +70,14 @@ std::optional<NumberParts> readNumber(std::string_view t, size_t& length) {
   return n;
 }
 
-std::optional<NumberParts> wholeNumber(std::string_view t) {
+std::optional<DecimalNumber> wholeNumber(std::string_view t) {
   size_t length = 0;
   auto n = readNumber(t, length);
   if (!n || length != t.size()) return std::nullopt;
   return n;
 }
 
-std::string rounded(const NumberParts& n, int digits, bool scientific) {
+std::string rounded(const DecimalNumber& n, int digits, bool scientific) {
   if (n.digits.empty()) return n.sign == "-" ? "-0" : "0";
   std::string d = n.digits;
   int point = n.point;
@@ -138,7 +138,7 @@ std::string roundNumbersIn(std::string_view text, int digits) {
     const bool starts = isDigit(text[i]) && (i == 0 || !(std::isalnum(static_cast<unsigned char>(text[i - 1])) ||
                                                           text[i - 1] == '.' || text[i - 1] == '_'));
     size_t length = 0;
-    std::optional<NumberParts> n;
+    std::optional<DecimalNumber> n;
     if (starts) n = readNumber(text.substr(i), length);
     if (!n) {
       out += text[i++];
