@@ -70,6 +70,7 @@ void Control::configureFrom(const ControlRow& row) {
   // The window checked the row when it created the control.
   for (const auto& entry : decodeLayout(layoutListOfChecked(row), kind_)) apply(entry);
   if (kind_ == Kind::Label && hasFlag(row, "fit")) static_cast<Label*>(this)->setFitsText(true);
+  if (kind_ == Kind::Label && hasFlag(row, "clip")) static_cast<Label*>(this)->setClipsText(true);
 }
 
 void Control::defer(const ControlRow& row) {

@@ -76,6 +76,10 @@ class Label : public Control {
   static constexpr int kSmallestFittedSize = kReadableTextSize;
   bool fitsText() const { ready(); return fit_; }
   void setFitsText(bool on);
+  // A label whose text runs on under other controls by design draws it as
+  // it is, at its own size, cut at its edge.
+  bool clipsText() const { ready(); return clip_; }
+  void setClipsText(bool on);
   // How the text is drawn, and at what pixel size.
   const DrawnText& drawn() const;
   int shownTextSize() const { return drawn().pixelSize; }
@@ -96,6 +100,7 @@ class Label : public Control {
   bool multiline_ = false;
   bool selectable_ = false;
   bool fit_ = false;
+  bool clip_ = false;
   mutable std::unique_ptr<DrawnText> drawn_;  // worked out when first needed
   friend class Window;
 };

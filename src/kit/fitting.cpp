@@ -299,4 +299,9 @@ DrawnText drawnInBox(const std::string& text, const TextBox& box, const TextStyl
   return drawn(joined, m, joined == all, false);
 }
 
+DrawnText drawnAsLaidOut(const std::string& text, const TextStyle& style) {
+  const Metrics m(style);
+  return drawn(detail::displayText(text), m, true, false);
+}
+
 }  // namespace kit

@@ -76,4 +76,8 @@ struct TextBox {
 };
 DrawnText drawnInBox(const std::string& text, const TextBox& box, const TextStyle& style);
 
+// The text as it is, at the style's own size, whatever its box: for a text
+// laid out to run on under other controls.
+DrawnText drawnAsLaidOut(const std::string& text, const TextStyle& style);
+
 }  // namespace kit

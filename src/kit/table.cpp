@@ -94,7 +94,7 @@ class Options {
 constexpr std::string_view kControlFlags[] = {
     "bold",    "italic",    "underline", "hidden", "disabled", "default", "cancel",   "left",     "center",
     "right",   "multiline", "checked",   "readonly", "password", "vscroll", "noheading", "small",  "lockleft",
-    "locktop", "lockright", "lockbottom", "fit"};
+    "locktop", "lockright", "lockbottom", "fit", "clip"};
 constexpr std::string_view kControlKeys[] = {"value",       "color", "back", "fill", "border", "topleft",
                                              "bottomright", "line",  "x1",   "y1",   "x2",     "y2",
                                              "style",       "font",  "help"};
@@ -121,7 +121,8 @@ constexpr OptionFeeds kOptionEntries[] = {
     {"center", {"TextAlign", "Alignment"}},
     {"right", {"TextAlign", "Alignment"}},
     {"multiline", {"Multiline"}},
-    {"fit", {"Multiline"}},  // labels only
+    {"fit", {"Multiline"}},   // labels only
+    {"clip", {"Multiline"}},  // labels only
     {"checked", {"State", "Value"}},
     {"readonly", {"ReadOnly"}},
     {"password", {"Password"}},

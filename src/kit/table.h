@@ -31,7 +31,10 @@ using PictureRef = std::shared_ptr<Picture>;
 // line=#rrggbb, x1=, y1=, x2=, y2= (a line's end points), style=N (button
 // style), font=Name, help=text (tooltip). One more, fit (labels), is no
 // entry of the list: the label draws its text smaller when it would not
-// show whole (Label::setFitsText).
+// show whole (Label::setFitsText); nor is clip (labels): the label's text is
+// laid out to run on under the controls beside it (blanks left for a field
+// laid over it), and is drawn as it is, at its own size, cut at the label's
+// edge (Label::setClipsText).
 struct ControlRow {
   std::string_view name;
   Kind kind;

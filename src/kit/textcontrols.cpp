@@ -63,10 +63,17 @@ void Label::setFitsText(bool on) {
   applyFont();
 }
 
+void Label::setClipsText(bool on) {
+  ready();
+  clip_ = on;
+  applyFont();
+}
+
 const DrawnText& Label::drawn() const {
   ready();
   if (!drawn_)
-    drawn_ = std::make_unique<DrawnText>(drawnInBox(text_, TextBox{width_, height_, multiline_, fit_}, textStyle()));
+    drawn_ = std::make_unique<DrawnText>(clip_ ? drawnAsLaidOut(text_, textStyle())
+                                               : drawnInBox(text_, TextBox{width_, height_, multiline_, fit_}, textStyle()));
   return *drawn_;
 }
 

@@ -180,6 +180,7 @@ class Narrow : public kit::Window {
         {"Other",   Kind::TextClass,  10, 40, 120, 22,  0,  1, "",    12, "",   ""},
         {"Answer",  Kind::Label,      10, 70,  60, 20,  0,  2, "",    12, "",   ""},
         {"Rows",    Kind::Listbox,   150, 10,  70, 120, 0,  3, "",    12, "",   ""},
+        {"Bracket", Kind::Label,      10, 100, 33,  26,  0,  4, "",    15, "(x +       )", "left; clip"},
     };
     create(rows);
   }
@@ -241,6 +242,15 @@ TEST_F(FittingTest, ALabelAndAListCellDrawRoundedNumbers) {
   rows.setListIndex(0);
   EXPECT_EQ(rows.text(), "8.5055499999999");
   expectRounding(rows.text(), rows.drawnText());
+}
+
+// A text laid out to run on under the controls beside it is drawn as it is.
+TEST_F(FittingTest, ALabelThatClipsDrawsItsTextAsLaidOut) {
+  const kit::Label& bracket = w->label("Bracket");
+  EXPECT_TRUE(bracket.clipsText());
+  EXPECT_EQ(bracket.drawnText(), "(x +       )");
+  EXPECT_EQ(bracket.shownTextSize(), 15);
+  EXPECT_TRUE(bracket.showsWhole());
 }
 
 // Nothing is drawn into the last columns of a field's or a label's box: the

@@ -27,6 +27,9 @@ constexpr const char* kBar = "fill=#141313; border=0; topleft=#000000; bottomrig
 // numbers); each holds one line, or two split by a carriage return.
 // Labels and bars take no focus; their TabIndex values only fill the places
 // between those of the fields and buttons of their container.
+// The brackets "(x +       )" and "(y +      )" leave blanks for the centre's
+// field laid over them and run on past their labels: they are drawn as laid
+// out, at their own size (clip).
 // clang-format off
 const kit::ControlRow kControls[] = {
   // name                      kind              left top  w    h    tab   idx parent       size text                                       options
@@ -36,9 +39,9 @@ const kit::ControlRow kControls[] = {
 
   // Ellipse: (x + h)²/a² + (y + k)²/b² = 1 under its popup.
   {"GroupBox11",               Kind::GroupBox,   108, 64,  245, 439, kTab,  5, "TabPanel1",  12, "Ellipse",                                  ""},
-  {"StaticText36",             Kind::Label,      133, 225, 33,  26,  kTab,   0, "GroupBox11", 15, "(x +       )",                             "left"},
+  {"StaticText36",             Kind::Label,      133, 225, 33,  26,  kTab,   0, "GroupBox11", 15, "(x +       )",                             "left; clip"},
   {"StaticText111",            Kind::Label,      195, 222, 14,  16,  kTab,   1, "GroupBox11", 11, "2",                                        "center"},
-  {"StaticText110",            Kind::Label,      227, 226, 31,  23,  kTab,   2, "GroupBox11", 15, "(y +      )",                              "left"},
+  {"StaticText110",            Kind::Label,      227, 226, 31,  23,  kTab,   2, "GroupBox11", 15, "(y +      )",                              "left; clip"},
   {"StaticText115",            Kind::Label,      207, 242, 16,  20,  kTab,   3, "GroupBox11", 14, "+",                                        "left"},
   {"StaticText116",            Kind::Label,      298, 241, 39,  19,  kTab,   4, "GroupBox11", 14, " = 1",                                     "left"},
   {"hfield",                   Kind::TextClass,  165, 227, 22,  22,  kTab,  5, "GroupBox11", 12, "-1",                                       ""},
@@ -88,9 +91,9 @@ const kit::ControlRow kControls[] = {
 
   // Hyperbola: (x + h)²/a² - (y + k)²/b² = 1, laid out as the ellipse.
   {"GroupBox13",               Kind::GroupBox,   621, 64,  245, 439, kTab, 14, "TabPanel1",  12, "Hyperbola",                                ""},
-  {"StaticText129",            Kind::Label,      646, 225, 33,  26,  kTab,   0, "GroupBox13", 15, "(x +       )",                             "left"},
+  {"StaticText129",            Kind::Label,      646, 225, 33,  26,  kTab,   0, "GroupBox13", 15, "(x +       )",                             "left; clip"},
   {"StaticText130",            Kind::Label,      708, 222, 14,  16,  kTab,   1, "GroupBox13", 11, "2",                                        "center"},
-  {"StaticText131",            Kind::Label,      740, 226, 31,  23,  kTab,   2, "GroupBox13", 15, "(y +      )",                              "left"},
+  {"StaticText131",            Kind::Label,      740, 226, 31,  23,  kTab,   2, "GroupBox13", 15, "(y +      )",                              "left; clip"},
   {"StaticText132",            Kind::Label,      720, 242, 16,  20,  kTab,   3, "GroupBox13", 14, "-",                                        "left"},
   {"StaticText135",            Kind::Label,      811, 241, 39,  19,  kTab,   4, "GroupBox13", 14, " = 1",                                     "left"},
   {"hyperbolahfield",          Kind::TextClass,  680, 227, 22,  22,  kTab,  5, "GroupBox13", 12, "-1",                                       ""},
