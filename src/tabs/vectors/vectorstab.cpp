@@ -17,9 +17,11 @@ constexpr std::string_view kMagnitudeHeading =
     "center; help=Magnitude stands for a quantity such as force, velocity, displacement, etc";
 constexpr std::string_view kAngleHeading = "center; help=The angle counter clock wise from the x-axis";
 // The degree labels beside the two angle fields list the local angles' names,
-// each line ended by a carriage return, and one more at the end.
-constexpr std::string_view kLocalAnglesHelp =
-    "font=system; help=Local Angles:\rN/E - North of East\rN/W - North of West\rS/W - South of West\r"
+// each line ended by a carriage return, and one more at the end. The first
+// also names the quadrant after its degree sign ("° N/E"), a text that runs
+// on under the quadrant indicator beside it: it is drawn as laid out (clip).
+constexpr std::string_view kDegreeLabel =
+    "clip; font=system; help=Local Angles:\rN/E - North of East\rN/W - North of West\rS/W - South of West\r"
     "S/E - South of East\r\r";
 constexpr std::string_view kCalculateOptions =
     "default; help=Click here to calculate the overall magnitude, standard angle, local angle, and the x and y "
@@ -138,7 +140,7 @@ const kit::ControlRow kControls[] = {
   {"vectorpop",            Kind::PopupMenu,    95, 436, 289,  20, kTab, 49, "TabPanel1",       11, "",                       ""},
   {"magcheck",             Kind::CheckBox,     96, 463, 271,  18, kTab, 11, "TabPanel1",       12, "Only sub-calculate positive magnitudes", kPositiveHelp},
   // The resultant panel: quadrant label and indicator, the five result fields, lines, captions.
-  {"quadrant",             Kind::Label,       877, 250,  10,  23, kTab, 84, "TabPanel1",       12, "°",                      kLocalAnglesHelp},
+  {"quadrant",             Kind::Label,       877, 250,  10,  23, kTab, 84, "TabPanel1",       12, "°",                      kDegreeLabel},
   {"StaticText721",        Kind::Label,       877, 361,  14,  20, kTab, 85, "TabPanel1",       11, "Q",                      kQuantityHelp},
   {"quad2",                Kind::Rectangle,   891, 257,   7,   7, kTab, 86, "TabPanel1",        0, "",                       kIndicator},
   {"quad3",                Kind::Rectangle,   891, 263,   7,   7, kTab, 87, "TabPanel1",        0, "",                       kIndicator},
@@ -151,7 +153,7 @@ const kit::ControlRow kControls[] = {
   {"mainmagnitude",        Kind::TextClass,   789, 359,  80,  22, kTab, 32, "TabPanel1",       12, "",                       kResultField},
   {"Line11",               Kind::Line,        643, 101,   0, 387, kTab, 90, "TabPanel1",        0, "",                       kFrameLine},
   {"Line12",               Kind::Line,        908,  77,   0, 411, kTab, 91, "TabPanel1",        0, "",                       kFrameLine},
-  {"StaticText410",        Kind::Label,       877, 286,  10,  23, kTab, 92, "TabPanel1",       12, "°",                      kLocalAnglesHelp},
+  {"StaticText410",        Kind::Label,       877, 286,  10,  23, kTab, 92, "TabPanel1",       12, "°",                      kDegreeLabel},
   {"StaticText510",        Kind::Label,       877, 143,  14,  20, kTab, 93, "TabPanel1",       11, "Q",                      kQuantityHelp},
   {"StaticText731",        Kind::Label,       877, 179,  14,  20, kTab, 94, "TabPanel1",       11, "Q",                      kQuantityHelp},
   {"StaticText751",        Kind::Label,       723, 145,  50,  20, kTab, 95, "TabPanel1",       11, "X-Net:",                 "right"},
