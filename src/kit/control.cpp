@@ -1,5 +1,6 @@
 // The control base: its properties, the event chain with its cycle guard,
 // and the lazy configuration of a control on a tab not yet shown.
+#include <QToolTip>
 #include <QWidget>
 #include <cstdio>
 #include <utility>
@@ -250,6 +251,11 @@ std::string Control::toolTip() const {
 TextStyle Control::textStyle() const {
   ready();
   return TextStyle{fontName_, textSize_, bold_, italic_};
+}
+
+void detail::showToolTip(const std::string& tip, const QPoint& at, QWidget* widget) {
+  if (tip.empty()) QToolTip::hideText();
+  else QToolTip::showText(at, displayText(tip), widget);
 }
 
 std::string detail::wholeTextTip(const std::string& text, const std::string& helpTag) {

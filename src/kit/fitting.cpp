@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QStringList>
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 
@@ -263,6 +264,10 @@ DrawnText drawn(const QString& text, const Metrics& m, bool whole, bool wrapped)
 }
 
 }  // namespace
+
+bool drawsFittedText(Kind kind) {
+  return kind == Kind::Label || kind == Kind::TextField || kind == Kind::TextClass || kind == Kind::Listbox;
+}
 
 DrawnText drawnLine(const std::string& text, int width, const TextStyle& style) {
   Metrics m(style);

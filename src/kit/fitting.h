@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "kit/types.h"
+
 namespace kit {
 
 // The smallest pixel size a text is shrunk to: smaller is not readable.
@@ -62,6 +64,10 @@ struct DrawnText {
   bool whole = true;    // every character of the text, unchanged
   bool wrapped = false; // its lines wrap at the width
 };
+
+// Whether a control of the kind draws its text by this rule: fields,
+// labels and list boxes.
+bool drawsFittedText(Kind kind);
 
 // One line of text in a space `width` pixels wide: a field, a list cell.
 DrawnText drawnLine(const std::string& text, int width, const TextStyle& style);

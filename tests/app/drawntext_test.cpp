@@ -20,10 +20,7 @@ const char* const kInputs[] = {"123.456789012345", "-0.000123456789012", "987654
 
 void expectTrueDrawings(const kit::Window& w) {
   for (const auto& c : w.controls()) {
-    const kit::Kind kind = c->kind();
-    if (kind != kit::Kind::Label && kind != kit::Kind::TextField && kind != kit::Kind::TextClass &&
-        kind != kit::Kind::Listbox)
-      continue;
+    if (!kit::drawsFittedText(c->kind())) continue;
     EXPECT_EQ(kt::untrueDrawing(c->text(), c->drawnText()), "") << w.className() << "." << c->name();
   }
 }

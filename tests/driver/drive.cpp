@@ -178,9 +178,7 @@ class Driver {
       const kit::Control& c = control(rest);
       std::cout << kt::stateLine(c);
       // The characters the control draws of its text, where it draws one.
-      const kit::Kind kind = c.kind();
-      if (kind == kit::Kind::Label || kind == kit::Kind::TextField || kind == kit::Kind::TextClass ||
-          kind == kit::Kind::Listbox)
+      if (kit::drawsFittedText(c.kind()))
         std::cout << " shown=\"" << kt::escaped(c.drawnText()) << "\"";
       std::cout << "\n";
     } else if (command == "windows") {

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QMouseEvent>
-#include <QToolTip>
 
 #include "kit/qt/internal.h"
 #include "kit/window.h"
@@ -60,8 +59,7 @@ bool Bridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::ToolTip: {
       // The control says what its tooltip shows: a shortened text whole.
       const std::string tip = control.toolTip();
-      if (tip.empty()) QToolTip::hideText();
-      else QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), displayText(tip), control.widget());
+      showToolTip(tip, static_cast<QHelpEvent*>(event)->globalPos(), control.widget());
       return true;
     }
     default:

@@ -31,6 +31,10 @@ QString displayText(const std::string& text);
 // then its help tag.
 std::string wholeTextTip(const std::string& text, const std::string& helpTag);
 
+// Shows a tooltip at a point of the screen for a widget; an empty one hides
+// any tooltip shown.
+void showToolTip(const std::string& tip, const QPoint& at, QWidget* widget);
+
 // The key of a key event as the KeyDown handlers receive it: the typed
 // character, or a control character for Return (13), Enter (3), Tab (9),
 // Backspace (8), Delete (127), Escape (27) and the arrows (28 to 31).

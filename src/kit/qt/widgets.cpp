@@ -5,7 +5,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
-#include <QToolTip>
 
 #include "kit/qt/internal.h"
 
@@ -193,8 +192,7 @@ bool ListWidget::viewportEvent(QEvent* event) {
     if (!static_cast<CellDelegate*>(itemDelegate())->drawnCell(text, visualRect(index).width()).whole)
       tip = wholeTextTip(ss(text), tip);
   }
-  if (tip.empty()) QToolTip::hideText();
-  else QToolTip::showText(help->globalPos(), displayText(tip), viewport());
+  showToolTip(tip, help->globalPos(), viewport());
   return true;
 }
 
