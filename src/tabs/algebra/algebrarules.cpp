@@ -10,28 +10,24 @@ namespace algebra {
 
 namespace {
 
-// Two values that should be equal count as equal when reading the entries
-// into singles can explain their difference, and no more. An entry whose
-// single is exactly the number its shortest text (as Str writes it) reads
-// as, such as 2, 0.5 or 2000001, lost nothing; any other, such as 0.1 or
-// 1000.1, may have been anything within half a unit in the last place of
-// its single. So 0.1, 0.2, 0.3 is arithmetic, but 2000000, 2000001, 2000003
-// is not, and 2^20 = 1048577 fails. These spreads are carried through the
-// formula to first order, with the partial derivatives in double from the
-// singles. The sum is widened by kSecondOrder for the terms left out: they
-// come to the sum times about an entry's relative spread (under 6e-8), for a
-// power times half the exponent too, so a thousandth covers exponents into
-// the tens of thousands. kRoundings units in the last place of a double of
-// the largest magnitude compared allow for the rounding of the double steps.
+// Two values that should be equal count as equal when the spreads of the
+// entries (see Entry) can explain their difference, and no more: 0.1, 0.2,
+// 0.3 is arithmetic, but 2000000, 2000001, 2000003 is not, and 2^20 =
+// 1048577 fails. The spreads are carried through the formula to first
+// order, with the partial derivatives in double from the singles. The sum
+// is widened by kSecondOrder for the terms left out: they come to the sum
+// times about an entry's relative spread (under 6e-8), for a power times
+// half the exponent too, so a thousandth covers exponents into the tens of
+// thousands. kRoundings units in the last place of a double of the largest
+// magnitude compared allow for the rounding of the double steps.
 constexpr double kSecondOrder = 1e-3;
 constexpr double kRoundings = 4;
 
-// How far the number typed may lie from the single it was read as.
-double entrySpread(float value) {
-  if (!std::isfinite(value) || kit::Val(kit::Str(value)) == static_cast<double>(value)) return 0;
-  int exponent = 0;
-  std::frexp(value, &exponent);
-  // The spacing of singles just above |value|, 2^-149 among the subnormals.
+// Half the spacing of singles just above |value|: 2^-150 among the
+// subnormals and at zero.
+double halfUnitInTheLastPlace(float value) {
+  int exponent = -149 + 24;
+  if (value != 0) std::frexp(value, &exponent);
   return std::ldexp(1.0, std::max(exponent - 24, -149) - 1);
 }
 
@@ -41,6 +37,16 @@ bool withinSpread(double gap, double spread, double magnitude) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- entries
+
+Entry entry(std::string_view text) {
+  const double stated = kit::Val(text);
+  const float value = kit::single(stated);
+  // A single beyond the range compares only exactly.
+  if (!std::isfinite(value) || stated == static_cast<double>(value)) return {value, 0};
+  return {value, halfUnitInTheLastPlace(value)};
+}
 
 // ---------------------------------------------------------------- logarithms
 
@@ -55,16 +61,19 @@ float power(float base, float exponent) {
   return kit::single(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
 }
 
-bool matchesAnswer(float base, float exponent, float answer) {
-  if (power(base, exponent) == answer) return true;
-  const double a = base, b = exponent, c = answer;
+bool matchesAnswer(const Entry& base, const Entry& exponent, const Entry& answer) {
+  if (power(base.value, exponent.value) == answer.value) return true;
+  // The exponent "Solve for Exponent" writes for this base and answer: its
+  // text reads back as the same single.
+  if (std::isfinite(exponent.value) && solveExponent(base.value, answer.value) == exponent.value) return true;
+  const double a = base.value, b = exponent.value, c = answer.value;
   const double p = std::pow(a, b);
   if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !std::isfinite(p)) return false;
   // d(a^b)/da = b a^b / a and d(a^b)/db = a^b ln |a|, taken only for an
   // entry that may have been rounded: an exact one adds nothing, also where
   // its derivative has no value (a of 0, or ln 0 times a power of 0).
-  const double ua = entrySpread(base), ub = entrySpread(exponent);
-  double spread = entrySpread(answer);
+  const double ua = base.spread, ub = exponent.spread;
+  double spread = answer.spread;
   if (ua > 0) spread += std::fabs(p) * std::fabs(b) * (ua / std::fabs(a));
   if (ub > 0 && p != 0) spread += std::fabs(p * std::log(std::fabs(a))) * ub;
   return withinSpread(std::fabs(p - c), spread, std::max(std::fabs(p), std::fabs(c)));
@@ -122,24 +131,31 @@ double quotient(float dividend, float divisor) { return static_cast<double>(divi
 
 float ratio(float s1, float s2) { return kit::single(quotient(s2, s1)); }
 
-bool arithmetic(float s1, float s2, float s3) {
-  if (difference(s2, s1) == difference(s3, s2)) return true;
-  if (!std::isfinite(s1) || !std::isfinite(s2) || !std::isfinite(s3)) return false;
-  const double a = s1, b = s2, c = s3;
+// Whether the row the tab builds from s1 and s2 has s3 for its third term.
+bool rowGives(Sequence kind, const Entry& s1, const Entry& s2, const Entry& s3) {
+  return sequenceRow(kind, s1.value, s2.value)[1] == s3.value;
+}
+
+bool arithmetic(const Entry& s1, const Entry& s2, const Entry& s3) {
+  if (difference(s2.value, s1.value) == difference(s3.value, s2.value)) return true;
+  if (!std::isfinite(s1.value) || !std::isfinite(s2.value) || !std::isfinite(s3.value)) return false;
+  if (rowGives(Sequence::Arithmetic, s1, s2, s3)) return true;
+  const double a = s1.value, b = s2.value, c = s3.value;
   // s2 enters both differences.
-  const double spread = entrySpread(s1) + 2 * entrySpread(s2) + entrySpread(s3);
+  const double spread = s1.spread + 2 * s2.spread + s3.spread;
   return withinSpread(std::fabs((b - a) - (c - b)), spread, std::max({std::fabs(a), std::fabs(b), std::fabs(c)}));
 }
 
-bool geometric(float s1, float s2, float s3) {
-  const double q1 = quotient(s2, s1);
-  const double q2 = quotient(s3, s2);
+bool geometric(const Entry& s1, const Entry& s2, const Entry& s3) {
+  const double q1 = quotient(s2.value, s1.value);
+  const double q2 = quotient(s3.value, s2.value);
   if (q1 == q2) return true;
+  // A zero term makes a quotient infinite or undefined: no sequence.
   if (!std::isfinite(q1) || !std::isfinite(q2)) return false;
+  if (rowGives(Sequence::Geometric, s1, s2, s3)) return true;
   // The spread of y / x is (uy + |y / x| ux) / |x|.
-  const double u1 = entrySpread(s1), u2 = entrySpread(s2), u3 = entrySpread(s3);
-  const double spread = (u2 + std::fabs(q1) * u1) / std::fabs(static_cast<double>(s1)) +
-                        (u3 + std::fabs(q2) * u2) / std::fabs(static_cast<double>(s2));
+  const double spread = (s2.spread + std::fabs(q1) * s1.spread) / std::fabs(static_cast<double>(s1.value)) +
+                        (s3.spread + std::fabs(q2) * s2.spread) / std::fabs(static_cast<double>(s2.value));
   return withinSpread(std::fabs(q1 - q2), spread, std::max(std::fabs(q1), std::fabs(q2)));
 }
 
@@ -148,7 +164,7 @@ double termFactor(float n, int j) { return static_cast<double>(n) + static_cast<
 
 }  // namespace
 
-Sequence classify(float s1, float s2, float s3) {
+Sequence classify(const Entry& s1, const Entry& s2, const Entry& s3) {
   if (arithmetic(s1, s2, s3)) return Sequence::Arithmetic;
   if (geometric(s1, s2, s3)) return Sequence::Geometric;
   return Sequence::Neither;

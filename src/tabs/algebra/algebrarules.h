@@ -11,8 +11,24 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace algebra {
+
+// ---------------------------------------------------------------- entries
+
+// A number as its field holds it: the single its text reads as, and how far
+// the number the text states may lie from that single. A text that states
+// its single exactly ("2", "0.5", "2000001") has no spread; any other
+// ("0.1", "16777217", a result the program wrote as "7.2000003") may stand
+// for anything within half a unit in the last place of its single. The
+// checks below allow for these spreads, so that what was typed decides, not
+// the single alone.
+struct Entry {
+  float value = 0;
+  double spread = 0;
+};
+Entry entry(std::string_view text);
 
 // ---------------------------------------------------------------- logarithms
 
@@ -24,11 +40,12 @@ float solveExponent(float base, float answer);
 float power(float base, float exponent);
 
 // Whether base^exponent gives the answer: the power, narrowed, equals the
-// answer as a single; or, the power in double and the answer finite, they
-// differ by no more than the rounding of the three entries to singles can
-// explain, so that 0.2^2 = 0.04 or an exponent just solved for pass while
-// 2^20 = 1048577 does not.
-bool matchesAnswer(float base, float exponent, float answer);
+// answer as a single; or the exponent is the one solveExponent gives for
+// the base and the answer, so that an exponent the tab wrote always passes;
+// or, the power in double and the answer finite, they differ by no more
+// than the spreads of the three entries explain, so that 0.2^2 = 0.04 and
+// 2^3.321928 = 10 pass while 2^20 = 1048577 does not.
+bool matchesAnswer(const Entry& base, const Entry& exponent, const Entry& answer);
 
 // log(number) / log(base) in double, narrowed: the change of base.
 float changeOfBase(float number, float base);
@@ -52,12 +69,13 @@ double growthPeriod(double initialQuantity, double finalQuantity, double rate);
 enum class Sequence { Arithmetic, Geometric, Neither };
 
 // Arithmetic when the two single differences s2 - s1 and s3 - s2 are
-// equal or, the terms finite, the double differences are no further apart
-// than the rounding of the terms to singles can explain (0.1, 0.2, 0.3, but
-// not 2000000, 2000001, 2000003); else geometric when the two double
-// quotients s2 / s1 and s3 / s2 are equal or, both finite, apart by no more
-// than that rounding explains; else neither.
-Sequence classify(float s1, float s2, float s3);
+// equal, or the row that sequenceRow builds from s1 and s2 has s3 for its
+// third term (a row the tab wrote passes again), or, the terms finite, the
+// double differences are no further apart than the spreads of the entries
+// explain (0.1, 0.2, 0.3, but not 2000000, 2000001, 2000003); else
+// geometric by the same three tests on the double quotients s2 / s1 and
+// s3 / s2; else neither.
+Sequence classify(const Entry& s1, const Entry& s2, const Entry& s3);
 
 // The second to tenth terms, built step by step in single precision: an
 // arithmetic term is s1 plus the running sum of the difference; a geometric

@@ -113,11 +113,11 @@ void LogsTab::PushButton40_Action() {
 // Writes log with base b of a = x whatever the numbers; the warning shows
 // unless b^x gives a.
 void LogsTab::PushButton41_Action() {
-  const float base = kit::readSingle(llogbase);
-  const float exponent = kit::readSingle(llogexponent);
-  const float answer = kit::readSingle(lloganswer);
-  kit::write(logbasetext, kit::Format(base, kTwoPlaces));
-  kit::write(loganswertext, kit::Format(answer, kTwoPlaces) + " = " + kit::Format(exponent, kTwoPlaces));
+  const algebra::Entry base = algebra::entry(llogbase.text());
+  const algebra::Entry exponent = algebra::entry(llogexponent.text());
+  const algebra::Entry answer = algebra::entry(lloganswer.text());
+  kit::write(logbasetext, kit::Format(base.value, kTwoPlaces));
+  kit::write(loganswertext, kit::Format(answer.value, kTwoPlaces) + " = " + kit::Format(exponent.value, kTwoPlaces));
   StaticText184.setVisible(true);
   if (algebra::matchesAnswer(base, exponent, answer)) StaticText184.setVisible(false);
 }

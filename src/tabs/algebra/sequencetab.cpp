@@ -92,24 +92,34 @@ constexpr const char* kNotASequence = "Not a valid sequence.";
 
 SequenceTab::SequenceTab(kit::Window& window) : Page(window, kRows) { bind<SequenceTab>(*this, kHandlers); }
 
+std::array<std::string, 10> SequenceTab::rowTexts() const {
+  std::array<std::string, 10> texts;
+  for (int k = 1; k <= 10; ++k) texts[static_cast<size_t>(k - 1)] = sseq(k).text();
+  return texts;
+}
+
 // Two steps: the row (terms 2 to 10), then, when n is not 0, the listing
 // (terms n to n + 9 and their numbers). Each step that finds no sequence
 // says so and writes nothing.
 void SequenceTab::PushButton10_Action() {
-  const float s1 = kit::readSingle(sseq(1));
-  const float s2 = kit::readSingle(sseq(2));
-  const float s3 = kit::readSingle(sseq(3));
+  std::array<std::string, 3> read{sseq(1).text(), sseq(2).text(), sseq(3).text()};
+  if (lastSolve_ && lastSolve_->left == rowTexts()) read = lastSolve_->read;
+  const algebra::Entry e1 = algebra::entry(read[0]);
+  const algebra::Entry e2 = algebra::entry(read[1]);
+  const algebra::Entry e3 = algebra::entry(read[2]);
+  const float s1 = e1.value, s2 = e2.value;
   for (kit::TextField* f : salert) kit::write(*f, "");
   kit::write(powfield1, "");
   kit::write(powfield2, "");
   const float n = kit::readSingle(nnthterm);
 
-  const Sequence kind = algebra::classify(s1, s2, s3);
+  const Sequence kind = algebra::classify(e1, e2, e3);
   if (kind == Sequence::Neither) {
     kit::MsgBox(kNotASequence);
   } else {
     const std::array<float, 9> row = algebra::sequenceRow(kind, s1, s2);
     for (int k = 2; k <= 10; ++k) kit::write(sseq(k), row[static_cast<size_t>(k - 2)]);
+    lastSolve_ = Solved{read, rowTexts()};
   }
 
   if (!(n > 0.0f || n < 0.0f)) return;

@@ -7,7 +7,18 @@
 // n-th term and the nine after it, with their numbers beneath. Three terms
 // that fit neither kind give "Not a valid sequence." once for each of the two
 // steps that runs, and change nothing.
+//
+// Pressing again on a row the tab wrote, untouched, writes the same texts:
+// the row's second and third terms are the single-precision sums or
+// products, not always the terms as typed (0.89, 2.89, 4.89 gives
+// 2.8899999), and solving from them can round later terms differently. So
+// while the ten terms show exactly what the last solve left, the solve
+// reads the three terms that solve read.
 #pragma once
+
+#include <array>
+#include <optional>
+#include <string>
 
 #include "page/page.h"
 
@@ -26,4 +37,13 @@ class SequenceTab : public Page {
   kit::Family<kit::TextField, 8> salert = family<kit::TextField, 8>("salert#");
   kit::TextField& powfield1 = field("powfield1");
   kit::TextField& powfield2 = field("powfield2");
+
+  // The texts of sseq1 .. sseq10.
+  std::array<std::string, 10> rowTexts() const;
+  // What the last solve that wrote the row read, and the row it left.
+  struct Solved {
+    std::array<std::string, 3> read;
+    std::array<std::string, 10> left;
+  };
+  std::optional<Solved> lastSolve_;
 };

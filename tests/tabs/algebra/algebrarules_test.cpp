@@ -7,20 +7,27 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "kit/numbers.h"
 #include "tabs/algebra/polarcases.h"
+#include "tabs/algebra/typednumbers.h"
 
 namespace {
 
 using algebra::Sequence;
+using algebratest::Decimal;
+using algebratest::text;
+using algebratest::typed;
 using kit::Str;
 
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
 // The single a field's text reads as.
 float in(const char* text) { return kit::single(kit::Val(text)); }
+
+algebra::Entry entry(const std::string& text) { return algebra::entry(text); }
 
 // ---------------------------------------------------------------- logarithms
 
@@ -69,9 +76,16 @@ TEST(AlgebraRules, PowerMatchesAnswerAsFarAsTheRoundedEntriesExplain) {
       {"1e39", "-1", "1e-45", false},       // an infinite base compares only exactly
       {"-8", "0.3333333", "-2", false},     // not a number
       {"-0.2", "3", "-0.008", true},
+      // Exponents "Solve for Exponent" writes: "1.5" states its single
+      // exactly, yet it is the solver's answer for the base and answer.
+      {"10", "1.5", "31.622777", true},
+      {"2.5", "10", "9536.74", true},
+      {"3", "-2", "0.1111111", true},
+      {"2", "20.000002", "1048577", true},  // the solver's exponent for 1048577
+      {"1", "1e39", "5", false},            // never an infinite exponent
   };
   for (const Case& c : cases)
-    EXPECT_EQ(algebra::matchesAnswer(in(c.base), in(c.exponent), in(c.answer)), c.matches)
+    EXPECT_EQ(algebra::matchesAnswer(entry(c.base), entry(c.exponent), entry(c.answer)), c.matches)
         << c.base << "^" << c.exponent << " = " << c.answer;
   EXPECT_EQ(Str(algebra::power(10, 0.3f)), "1.9952624");
   EXPECT_EQ(Str(algebra::power(2, 3.321928f)), "9.999999");
@@ -81,9 +95,63 @@ TEST(AlgebraRules, AnExponentJustSolvedMatches) {
   const char* pairs[][2] = {{"2", "10"},  {"3", "7"},      {"10", "2"},   {"1.5", "100"}, {"0.5", "3"},
                             {"7", "1e-5"}, {"1.01", "1e30"}, {"0.3", "0.7"}, {"25", "5"},    {"1e-20", "1e30"}};
   for (const auto& [base, answer] : pairs) {
-    const float exponent = algebra::solveExponent(in(base), in(answer));
-    EXPECT_TRUE(algebra::matchesAnswer(in(base), exponent, in(answer)))
-        << base << "^" << Str(exponent) << " = " << answer;
+    const std::string exponent = Str(algebra::solveExponent(in(base), in(answer)));
+    EXPECT_TRUE(algebra::matchesAnswer(entry(base), entry(exponent), entry(answer)))
+        << base << "^" << exponent << " = " << answer;
+  }
+}
+
+// Solve for Exponent, then Convert with the exponent as written: never the
+// warning, over bases and answers as students type them.
+TEST(AlgebraRules, ConvertAcceptsEverySolvedExponent) {
+  std::mt19937 random(20261214);
+  for (int i = 0; i < 4000; ++i) {
+    const std::string base = text(typed(random, 3, 2, false));
+    const std::string answer = text(typed(random, 7, 4, false));
+    const float solved = algebra::solveExponent(in(base.c_str()), in(answer.c_str()));
+    if (!std::isfinite(solved)) continue;  // base 1: "INF" reads back as 0
+    const std::string exponent = Str(solved);
+    EXPECT_TRUE(algebra::matchesAnswer(entry(base), entry(exponent), entry(answer)))
+        << base << "^" << exponent << " = " << answer;
+  }
+}
+
+// An equation exact on paper, its answer typed in full: it passes.
+TEST(AlgebraRules, ConvertAcceptsExactPowers) {
+  std::mt19937 random(7);
+  for (int i = 0; i < 3000; ++i) {
+    const Decimal base = typed(random, 2, 1, true);
+    const int exponent = std::uniform_int_distribution<int>(0, 8)(random);
+    Decimal answer{1, 0};
+    for (int k = 0; k < exponent; ++k) answer = answer * base;
+    EXPECT_TRUE(algebra::matchesAnswer(entry(text(base)), entry(std::to_string(exponent)), entry(text(answer))))
+        << text(base) << "^" << exponent << " = " << text(answer);
+  }
+}
+
+TEST(AlgebraRules, AnEntryIsExactWhenItsTextStatesItsSingle) {
+  struct Case {
+    const char* text;
+    float value;
+    double spread;
+  };
+  const Case cases[] = {
+      {"2", 2, 0},
+      {"0.5", 0.5f, 0},
+      {"2000001", 2000001, 0},
+      {"16777216", 16777216, 0},
+      {"16777217", 16777216, 1},       // read as 16777216: half of the spacing 2 above it
+      {"0.1", 0.1f, 0x1p-28},          // half a unit in the last place of 0.1f
+      {"1.5000000", 1.5f, 0},
+      {"7.2000003", 7.2000003f, 0x1p-22},
+      {"1e-50", 0, 0x1p-150},          // below the smallest single
+      {"1e39", kInf, 0},               // beyond the range: compared only exactly
+      {"abc", 0, 0},                   // reads as 0
+  };
+  for (const Case& c : cases) {
+    const algebra::Entry e = entry(c.text);
+    EXPECT_EQ(e.value, c.value) << c.text;
+    EXPECT_EQ(e.spread, c.spread) << c.text;
   }
 }
 
@@ -172,9 +240,19 @@ TEST(AlgebraRules, ClassifyAsFarAsTheRoundedTermsExplain) {
       // A term beyond the single range.
       {"1", "2", "1e39", Sequence::Neither},
       {"1e39", "1e39", "1e39", Sequence::Neither},
+      // Exact on paper, typed with more digits than a single holds.
+      {"600000.25", "660000.275", "726000.3025", Sequence::Geometric},
+      {"16777216", "16777217", "16777218", Sequence::Arithmetic},
+      {"368588.247", "368588.257", "368588.267", Sequence::Arithmetic},
+      {"3", "3.0000001", "3.0000002", Sequence::Arithmetic},
+      // Rows the tab wrote: the third term as the row gave it.
+      {"5", "6", "7.2000003", Sequence::Geometric},
+      {"10", "9", "8.099999", Sequence::Geometric},
+      {"2.5", "3", "3.6000001", Sequence::Geometric},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(algebra::classify(in(c.s1), in(c.s2), in(c.s3)), c.kind) << c.s1 << ", " << c.s2 << ", " << c.s3;
+    EXPECT_EQ(algebra::classify(entry(c.s1), entry(c.s2), entry(c.s3)), c.kind)
+        << c.s1 << ", " << c.s2 << ", " << c.s3;
 }
 
 std::array<std::string, 9> rowTexts(Sequence kind, float s1, float s2) {
@@ -182,6 +260,21 @@ std::array<std::string, 9> rowTexts(Sequence kind, float s1, float s2) {
   const auto row = algebra::sequenceRow(kind, s1, s2);
   for (size_t i = 0; i < row.size(); ++i) out[i] = Str(row[i]);
   return out;
+}
+
+// Sequences exact on paper as students type them are accepted, and the
+// row's second and third terms as written are accepted again as the same
+// kind. (The tab solves the typed terms again while its row is untouched.)
+TEST(AlgebraRules, ASolvedRowIsASequenceOfTheSameKind) {
+  std::mt19937 random(1214);
+  for (int i = 0; i < 6000; ++i) {
+    const auto [s1, s2, s3] = algebratest::exactSequence(random, i);
+    const Sequence kind = algebra::classify(entry(s1), entry(s2), entry(s3));
+    ASSERT_NE(kind, Sequence::Neither) << s1 << ", " << s2 << ", " << s3;
+    const auto row = rowTexts(kind, in(s1.c_str()), in(s2.c_str()));
+    EXPECT_EQ(algebra::classify(entry(s1), entry(row[0]), entry(row[1])), kind)
+        << s1 << ", " << s2 << ", " << s3 << " written as " << row[0] << ", " << row[1];
+  }
 }
 
 std::array<std::string, 10> termTexts(Sequence kind, float s1, float s2, float n) {

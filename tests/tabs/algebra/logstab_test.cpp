@@ -1,6 +1,7 @@
 // The "Logs / Exp." tab driven through its widgets: the three logarithm
 // groups, the growth group with its momentary radio buttons, the layout and
 // the four help windows.
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "tabs/algebra/algebrahelp.h"
 #include "tabs/algebra/helpcheck.h"
 #include "tabs/algebra/logstab.h"
+#include "tabs/algebra/typednumbers.h"
 #include "tabs/tabtest.h"
 
 namespace {
@@ -101,6 +103,32 @@ TEST_F(LogsTabTest, TheExponentJustSolvedPassesTheCheck) {
   kt::click(main->button("PushButton41"));
   EXPECT_FALSE(warningShows());
   EXPECT_EQ(text("loganswertext"), "10.0 = 3.32");
+  // Exponents that come out short: "1.5" is exactly its single, yet the
+  // answer 31.622777 is a rounding of 10^1.5.
+  struct Case {
+    const char* base;
+    const char* answer;
+    const char* exponent;
+  };
+  const Case cases[] = {{"10", "31.622777", "1.5"}, {"2.5", "9536.74", "10"}, {"3", "0.1111111", "-2"}};
+  for (const Case& c : cases) {
+    fill({{"llogbase", c.base}, {"lloganswer", c.answer}, {"llogexponent", ""}});
+    kt::click(main->button("PushButton40"));
+    EXPECT_EQ(text("llogexponent"), c.exponent) << c.base << ", " << c.answer;
+    kt::click(main->button("PushButton41"));
+    EXPECT_FALSE(warningShows()) << c.base << ", " << c.answer;
+  }
+  std::mt19937 random(25);
+  for (int i = 0; i < 600; ++i) {
+    const std::string base = algebratest::text(algebratest::typed(random, 3, 2, false));
+    const std::string answer = algebratest::text(algebratest::typed(random, 7, 4, false));
+    fill({{"llogbase", base.c_str()}, {"lloganswer", answer.c_str()}});
+    kt::click(main->button("PushButton40"));
+    const std::string exponent = text("llogexponent");
+    if (exponent == "INF" || exponent == "-INF" || exponent == "NAN") continue;  // base 1
+    kt::click(main->button("PushButton41"));
+    EXPECT_FALSE(warningShows()) << base << "^" << text("llogexponent") << " = " << answer;
+  }
 }
 
 // ---------------------------------------------------------------- Change of Base Formula

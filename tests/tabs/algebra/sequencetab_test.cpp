@@ -2,10 +2,12 @@
 // their rounding, the message for three terms of no sequence, the hidden
 // fields, Return and the layout.
 #include <array>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "tabs/algebra/sequencetab.h"
+#include "tabs/algebra/typednumbers.h"
 #include "tabs/tabtest.h"
 
 namespace {
@@ -129,6 +131,44 @@ TEST_F(SequenceTabTest, NoSequenceSaysSoOncePerStepAndChangesNothing) {
       EXPECT_EQ(snapshot(), before) << t[0] << ", " << t[1] << ", " << t[2] << " n=" << n;
     }
   }
+}
+
+// Pressing "Solve Sequence" again on what it wrote changes nothing and says
+// nothing: the listed cases rewrite their second or third term, or would
+// round later terms differently from the rewritten ones.
+TEST_F(SequenceTabTest, SolvingAgainWritesTheSameTexts) {
+  auto solveTwice = [&](const std::string& s1, const std::string& s2, const std::string& s3, const std::string& n) {
+    enter(s1.c_str(), s2.c_str(), s3.c_str(), n.c_str());
+    services().messages.clear();
+    solve();
+    const std::string what = s1 + ", " + s2 + ", " + s3 + " n=" + n;
+    ASSERT_TRUE(services().messages.empty()) << what;
+    const std::vector<std::string> first = snapshot();
+    solve();
+    EXPECT_TRUE(services().messages.empty()) << what;
+    EXPECT_EQ(snapshot(), first) << what;
+  };
+  const char* listed[][3] = {{"5", "6", "7.2"},         {"10", "9", "8.1"},        {"2.5", "3", "3.6"},
+                             {"0.89", "2.89", "4.89"},  {"0.678", "8.678", "16.678"}, {"0.78", "4.78", "8.78"},
+                             {"3", "3.0000001", "3.0000002"}, {"600000.25", "660000.275", "726000.3025"}};
+  for (const auto& t : listed) solveTwice(t[0], t[1], t[2], "3");
+  std::mt19937 random(2026);
+  for (int i = 0; i < 1500; ++i) {
+    const algebratest::Terms t = algebratest::exactSequence(random, i);
+    solveTwice(t.s1, t.s2, t.s3, std::to_string(static_cast<int>(random() % 30) - 5));
+  }
+}
+
+TEST_F(SequenceTabTest, AnEditedRowIsSolvedFromWhatItShows) {
+  // Once a term of the row is typed over, the row is read as it stands.
+  enter("0.89", "2.89", "4.89", "");
+  solve();
+  EXPECT_EQ(main->field("sseq2").text(), "2.8899999");
+  EXPECT_EQ(main->field("sseq4").text(), "6.89");
+  kt::replaceText(main->field("sseq10"), "");
+  solve();
+  EXPECT_EQ(main->field("sseq4").text(), "6.8899994");
+  EXPECT_TRUE(services().messages.empty());
 }
 
 TEST_F(SequenceTabTest, TermNumberZeroKeepsTheListing) {
