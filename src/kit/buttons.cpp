@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "kit/controls.h"
+#include "kit/buttons.h"
 #include "kit/qt/controlhelpers.h"
 #include "kit/qt/widgets.h"
 

@@ -6,7 +6,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
-#include "kit/controls.h"
+#include "kit/lists.h"
 #include "kit/qt/controlhelpers.h"
 #include "kit/qt/widgets.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "kit/controls.h"
+#include "kit/shapes.h"
 #include "kit/qt/controlhelpers.h"
 #include "kit/qt/widgets.h"
 
