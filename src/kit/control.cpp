@@ -243,6 +243,11 @@ void Control::applyFont() {
 
 std::string Control::text() const { return {}; }
 
+DrawnText Control::drawing() const {
+  const int own = textSize();
+  return DrawnText{text(), own, own, true, false, false};
+}
+
 std::string Control::toolTip() const {
   ready();
   return helpTag_;

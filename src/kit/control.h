@@ -87,7 +87,10 @@ class Control {
   // itself where it fits, else the text rounded or shortened to fit. A
   // field being edited draws its real text. Kinds that draw no text of
   // their own give text().
-  virtual std::string drawnText() const { return text(); }
+  std::string drawnText() const { return drawing().text; }
+  // How it draws its text: the characters, the pixel size and the face.
+  // Kinds that draw no text of their own give text() as it is.
+  virtual DrawnText drawing() const;
   // What the control's tooltip shows: the whole text where the control
   // draws less of it, and its help tag.
   virtual std::string toolTip() const;

@@ -3,10 +3,17 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QStringList>
+#include <QTextLayout>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "kit/qt/internal.h"
 
@@ -161,106 +168,390 @@ std::string roundNumbersIn(std::string_view text, int digits) {
 
 namespace {
 
-// The widths of texts in one font, at a pixel size that can change.
-class Metrics {
- public:
-  explicit Metrics(const TextStyle& s)
-      : font_(detail::uiFont(s.font, s.pixelSize, s.bold, s.italic, false)),
-        own_(s.pixelSize > 0 ? s.pixelSize : QFontInfo(font_).pixelSize()),
-        metrics_(font_) {}
-
-  int ownSize() const { return own_; }
-  int smallest() const { return std::min(own_, kReadableTextSize); }
-  int size() const { return font_.pixelSize() > 0 ? font_.pixelSize() : own_; }
-  void setSize(int pixels) {
-    if (pixels == size()) return;
-    font_.setPixelSize(pixels);
-    metrics_ = QFontMetrics(font_);
-  }
-  int width(const QString& s) const { return metrics_.horizontalAdvance(s); }
-  bool lineFits(const QString& s, int w) const { return width(s) <= w; }
-  // More digits than this cannot fit a width.
-  int digitsWithin(int w) const { return w / std::max(width(QStringLiteral("0")), 1) + 1; }
-  bool linesFit(const QStringList& lines, int w) const {
-    return std::all_of(lines.begin(), lines.end(), [&](const QString& l) { return lineFits(l, w); });
-  }
-  bool heightFits(qsizetype lines, int h) const {
-    return lines * metrics_.lineSpacing() - metrics_.leading() <= h;
-  }
-  // Wrapped at word boundaries: no word wider than the box, the lines
-  // within its height.
-  bool wrappedFits(const QString& s, int w, int h) const {
-    const QRect r = metrics_.boundingRect(QRect(0, 0, std::max(w, 1), 1 << 20), Qt::TextWordWrap, s);
-    return r.width() <= w && r.height() <= h;
-  }
-  QString elided(const QString& s, int w) const { return metrics_.elidedText(s, Qt::ElideRight, w); }
-
- private:
-  QFont font_;
-  int own_;
-  QFontMetrics metrics_;
-};
-
 const QString kEllipsis = QStringLiteral("\u2026");
 
-int mostDigits(const std::string& text) {
+// The faces and sizes a text may be drawn in, most wanted first: the
+// control's own size in its own face, then in the family's narrower face
+// where the platform has one, then each smaller size the same way, down to
+// kReadableTextSize. A step's metrics are made when first asked for.
+//
+// Measuring a text shapes it, and a text of many scripts makes every font
+// size it is shaped at load the fallback fonts again. So a text is measured
+// at the own size in each face, the other steps are estimated from those
+// widths, scaled with the size, and only the step the estimate picks (and
+// its neighbours, where the estimate was off) is measured: a bounded number
+// of measurements, whatever the text.
+class Ladder {
+ public:
+  explicit Ladder(const TextStyle& s) : normal_(detail::uiFont(s.font, s.pixelSize, s.bold, s.italic, false)) {
+    own_ = s.pixelSize > 0 ? s.pixelSize : QFontInfo(normal_).pixelSize();
+    normal_.setPixelSize(own_);
+    const std::optional<QFont> narrow = detail::narrowerFace(normal_);
+    if (narrow) narrow_ = *narrow;
+    for (int size = own_; size >= std::min(own_, kReadableTextSize); --size) {
+      steps_.push_back({size, false});
+      if (narrow) steps_.push_back({size, true});
+    }
+    metrics_.resize(steps_.size());
+  }
+
+  int count() const { return static_cast<int>(steps_.size()); }
+  int last() const { return count() - 1; }
+  int ownSize() const { return own_; }
+  int size(int i) const { return steps_[static_cast<size_t>(i)].size; }
+  bool narrow(int i) const { return steps_[static_cast<size_t>(i)].narrow; }
+  // The step of the own size in the face of step i.
+  int ownStepOf(int i) const { return narrow(i) ? 1 : 0; }
+
+  QFont font(int i) const {
+    QFont f = narrow(i) ? narrow_ : normal_;
+    f.setPixelSize(size(i));
+    return f;
+  }
+  const QFontMetrics& metrics(int i) const {
+    auto& m = metrics_[static_cast<size_t>(i)];
+    if (!m) m.emplace(font(i));
+    return *m;
+  }
+  int width(const QString& s, int i) const {
+    const auto key = std::make_pair(i, s);
+    auto it = widths_.find(key);
+    if (it == widths_.end()) it = widths_.emplace(key, metrics(i).horizontalAdvance(s)).first;
+    return it->second;
+  }
+  // More digits than this cannot fit a width at step i.
+  int digitsWithin(int w, int i) const { return w / std::max(width(QStringLiteral("0"), i), 1) + 1; }
+
+ private:
+  struct Step {
+    int size;
+    bool narrow;
+  };
+  QFont normal_, narrow_;
+  int own_ = 0;
+  std::vector<Step> steps_;
+  mutable std::vector<std::optional<QFontMetrics>> metrics_;
+  mutable std::map<std::pair<int, QString>, int> widths_;
+};
+
+// What one measurement at a step tells: whether the text fits, and how much
+// of the space it needs (1 is all of it), for the estimates.
+struct Measure {
+  bool fits = false;
+  double need = 0;
+};
+
+// The first step, most wanted first, at which a text fits, or -1. `measure`
+// measures it at one step; `power` is how its need grows with the size (1
+// for the width of a line, 2 for a wrapped text's area).
+int firstFitting(const Ladder& ladder, const std::function<Measure(int)>& measure, double power) {
+  std::vector<std::optional<Measure>> known(static_cast<size_t>(ladder.count()));
+  auto at = [&](int i) -> const Measure& {
+    auto& k = known[static_cast<size_t>(i)];
+    if (!k) k = measure(i);
+    return *k;
+  };
+  // The own size in each face is measured.
+  for (int i = 0; i < std::min(ladder.count(), 2); ++i)
+    if (ladder.size(i) == ladder.ownSize() && at(i).fits) return i;
+  auto estimate = [&](int i) {
+    const Measure& own = at(ladder.ownStepOf(i));
+    return own.need * std::pow(static_cast<double>(ladder.size(i)) / ladder.ownSize(), power);
+  };
+  int guess = ladder.last();
+  for (int i = 0; i < ladder.count(); ++i)
+    if (!known[static_cast<size_t>(i)] && estimate(i) <= 1) {
+      guess = i;
+      break;
+    }
+  // Down from the guess until a step fits, a few steps at most, then the
+  // smallest; from a step that fits, up while the steps above fit too.
+  constexpr int kTries = 3;
+  int found = -1;
+  for (int i = guess, tries = 0; i < ladder.count() && tries < kTries; ++i, ++tries)
+    if (at(i).fits) {
+      found = i;
+      break;
+    }
+  if (found < 0) return at(ladder.last()).fits ? ladder.last() : -1;
+  for (int i = found - 1, tries = 0; i >= 0 && tries < kTries && !known[static_cast<size_t>(i)]; --i, ++tries) {
+    if (!at(i).fits) break;
+    found = i;
+  }
+  return found;
+}
+
+// A line's measure at a step, for firstFitting.
+Measure lineMeasure(const Ladder& ladder, const QString& line, int width, int i) {
+  const int w = ladder.width(line, i);
+  return {w <= width, static_cast<double>(w) / std::max(width, 1)};
+}
+
+int firstFittingLine(const Ladder& ladder, const QString& line, int width) {
+  return firstFitting(ladder, [&](int i) { return lineMeasure(ladder, line, width, i); }, 1);
+}
+
+DrawnText drawnAt(const Ladder& ladder, int i, const QString& text, bool whole, bool wrapped) {
+  return DrawnText{ss(text), ladder.size(i), ladder.ownSize(), whole, wrapped, ladder.narrow(i)};
+}
+
+// A number rounded to the most significant digits that fit at some step,
+// at the first step it fits at: with the exponent it has, a plain number
+// with one where that fits better, and Str's exponent written compactly
+// ("5.6e11") where only that fits. "#" marks where not even one digit fits.
+DrawnText shortenedNumber(const DecimalNumber& n, int width, const Ladder& ladder) {
+  const int digits = static_cast<int>(n.digits.size());
+  const int smallest = ladder.last();
+  std::vector<QString> tried;
+  for (int k = std::min(digits, ladder.digitsWithin(width, smallest)); k >= 1; --k) {
+    std::vector<QString> fitting;
+    for (const bool scientific : {n.scientific, true}) {
+      const std::string r = rounded(n, k, scientific);
+      if (r.empty()) continue;
+      std::vector<std::string> forms{r};
+      if (scientific) {
+        std::string compact = r;
+        const size_t plus = compact.find("e+");
+        if (plus != std::string::npos) compact.erase(plus + 1, 1);
+        if (compact != r) forms.push_back(compact);
+      }
+      for (const std::string& form : forms) {
+        const QString candidate = qs(form);
+        // The text itself, or the same text a rounding to more digits gave.
+        if ((k == digits && scientific == n.scientific && form == r) ||
+            std::find(tried.begin(), tried.end(), candidate) != tried.end())
+          continue;
+        tried.push_back(candidate);
+        if (ladder.width(candidate, smallest) <= width) fitting.push_back(candidate);
+      }
+    }
+    if (fitting.empty()) continue;
+    // The most digits that fit: the first step any of their forms fits at.
+    for (int i = 0; i <= smallest; ++i)
+      for (const QString& candidate : fitting)
+        if (i == smallest || ladder.width(candidate, i) <= width) return drawnAt(ladder, i, candidate, false, false);
+  }
+  const int hash = std::max(ladder.width(QStringLiteral("#"), smallest), 1);
+  return drawnAt(ladder, smallest, QString(std::max(width / hash, 1), '#'), false, false);
+}
+
+// The numbers of a text: how many significant digits the longest shows, and
+// how many characters rounding them to `fewest` digits could take away.
+struct NumbersIn {
   int most = 0;
+  int removable = 0;
+};
+NumbersIn numbersIn(const std::string& text, int fewest) {
+  NumbersIn out;
   for (size_t i = 0; i < text.size(); ++i) {
     if (!isDigit(text[i])) continue;
     size_t length = 0;
     if (auto n = readNumber(std::string_view(text).substr(i), length)) {
-      most = std::max(most, static_cast<int>(n->digits.size()));
+      const int d = static_cast<int>(n->digits.size());
+      out.most = std::max(out.most, d);
+      out.removable += std::max(d - fewest, 0);
       i += length - 1;
     }
   }
-  return most;
+  return out;
 }
 
-// One line that does not fit at the smallest size: a number rounded (or
-// "###"), a text with its numbers rounded, then ended in "…".
-QString shortenedLine(const QString& line, int width, const Metrics& m) {
-  const std::string text = ss(line);
-  if (const auto n = wholeNumber(text)) {
-    const int digits = static_cast<int>(n->digits.size());
-    // A number keeps its exponent; a plain one may take one to fit.
-    for (int k = std::min(digits, m.digitsWithin(width)); k >= kFewestDrawnDigits; --k)
-      for (const bool scientific : {n->scientific, true}) {
-        if (k == digits && scientific == n->scientific) continue;  // the text itself
-        const QString candidate = qs(rounded(*n, k, scientific));
-        if (!candidate.isEmpty() && m.lineFits(candidate, width)) return candidate;
-      }
-    const int hash = std::max(m.width(QStringLiteral("#")), 1);
-    return QString(std::max(width / hash, 1), '#');
-  }
-  QString shortest = line;
-  for (int k = std::min(mostDigits(text) - 1, m.digitsWithin(width)); k >= kFewestDrawnDigits; --k) {
-    shortest = qs(roundNumbersIn(text, k));
-    if (m.lineFits(shortest, width)) return shortest;
-  }
-  return m.elided(shortest, width);
-}
-
-// A wrapping text that does not fit at the smallest size: its numbers
-// rounded, then cut at the end, with "…".
-QString shortenedWrapped(const QString& all, int width, int height, const Metrics& m) {
-  const std::string text = ss(all);
-  QString shortest = all;
-  for (int k = std::min(mostDigits(text) - 1, m.digitsWithin(width)); k >= kFewestDrawnDigits; --k) {
-    shortest = qs(roundNumbersIn(text, k));
-    if (m.wrappedFits(shortest, width, height)) return shortest;
-  }
-  // The longest start that fits with the ellipsis after it.
-  qsizetype low = 0, high = shortest.size();
+// The most digits its numbers may keep for a text to fit at the smallest
+// step, by halving; 0 when no rounding makes it fit. `fitsAt` measures a
+// candidate text there.
+int mostDigitsFitting(const std::string& text, const NumbersIn& numbers, const std::function<bool(const QString&)>& fitsAt) {
+  int low = kFewestDigitsInText, high = numbers.most - 1;
+  if (high < low || !fitsAt(qs(roundNumbersIn(text, low)))) return 0;
   while (low < high) {
-    const qsizetype mid = (low + high + 1) / 2;
-    if (m.wrappedFits(shortest.left(mid).trimmed() + kEllipsis, width, height)) low = mid;
+    const int mid = (low + high + 1) / 2;
+    if (fitsAt(qs(roundNumbersIn(text, mid)))) low = mid;
     else high = mid - 1;
   }
-  return shortest.left(low).trimmed() + kEllipsis;
+  return low;
 }
 
-DrawnText drawn(const QString& text, const Metrics& m, bool whole, bool wrapped) {
-  return DrawnText{ss(text), m.size(), m.ownSize(), whole, wrapped};
+// One line that does not fit at any step whole.
+DrawnText shortenedLine(const QString& line, int width, const Ladder& ladder) {
+  const std::string text = ss(line);
+  if (const auto n = wholeNumber(text)) return shortenedNumber(*n, width, ladder);
+  const int smallest = ladder.last();
+  const NumbersIn numbers = numbersIn(text, kFewestDigitsInText);
+  QString shortest = line;
+  if (numbers.removable > 0) {
+    // Rounding cannot take away more than the digits it drops.
+    const int whole = ladder.width(line, smallest);
+    const int saving = numbers.removable * ladder.width(QStringLiteral("0"), smallest);
+    if (whole - saving <= width) {
+      const int k = mostDigitsFitting(text, numbers, [&](const QString& c) { return ladder.width(c, smallest) <= width; });
+      if (k > 0) {
+        const QString r = qs(roundNumbersIn(text, k));
+        const int i = firstFittingLine(ladder, r, width);
+        return drawnAt(ladder, i < 0 ? smallest : i, r, false, false);
+      }
+    }
+    shortest = qs(roundNumbersIn(text, kFewestDigitsInText));
+  }
+  return drawnAt(ladder, smallest, ladder.metrics(smallest).elidedText(shortest, Qt::ElideRight, width), false, false);
+}
+
+// ---------------------------------------------------------------- boxes
+
+// Where the lines of a text wrapped at a width start, line breaks kept.
+std::vector<qsizetype> lineStarts(QString text, const QFont& font, int width) {
+  text.replace('\n', QChar::LineSeparator);
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  layout.setTextOption(option);
+  std::vector<qsizetype> starts;
+  layout.beginLayout();
+  for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+    l.setLineWidth(std::max(width, 1));
+    starts.push_back(l.textStart());
+  }
+  layout.endLayout();
+  if (starts.empty()) starts.push_back(0);
+  return starts;
+}
+
+int linesHeight(const QFontMetrics& m, qsizetype lines) {
+  return static_cast<int>(lines) * m.lineSpacing() - m.leading();
+}
+
+// Wrapped at word boundaries: no word wider than the box, the lines within
+// its height.
+Measure wrappedMeasure(const Ladder& ladder, const QString& all, const TextBox& box, int i) {
+  const QFontMetrics& m = ladder.metrics(i);
+  const QRect r = m.boundingRect(QRect(0, 0, std::max(box.width, 1), 1 << 20), Qt::TextWordWrap, all);
+  const double need = std::max(static_cast<double>(r.width()) / std::max(box.width, 1),
+                               static_cast<double>(r.height()) / std::max(box.height, 1));
+  return {r.width() <= box.width && r.height() <= box.height, need};
+}
+
+// Each line on one line, within the width (and, for a fitting label, the
+// lines within the height).
+Measure linesMeasure(const Ladder& ladder, const QStringList& lines, const TextBox& box, bool height, int i) {
+  int widest = 0;
+  for (const QString& l : lines) widest = std::max(widest, ladder.width(l, i));
+  double need = static_cast<double>(widest) / std::max(box.width, 1);
+  bool fits = widest <= box.width;
+  if (height) {
+    const int h = linesHeight(ladder.metrics(i), lines.size());
+    need = std::max(need, static_cast<double>(h) / std::max(box.height, 1));
+    fits = fits && h <= box.height;
+  }
+  return {fits, need};
+}
+
+// A wrapping text that does not fit whole at the smallest step: its
+// numbers rounded, then the lines that fit the height, the last ended in
+// "…".
+DrawnText shortenedWrapped(const QString& all, const TextBox& box, const Ladder& ladder) {
+  const int smallest = ladder.last();
+  const std::string text = ss(all);
+  const NumbersIn numbers = numbersIn(text, kFewestDigitsInText);
+  QString shortest = all;
+  if (numbers.removable > 0) {
+    const int k = mostDigitsFitting(text, numbers,
+                                    [&](const QString& c) { return wrappedMeasure(ladder, c, box, smallest).fits; });
+    if (k > 0) return drawnAt(ladder, smallest, qs(roundNumbersIn(text, k)), false, true);
+    shortest = qs(roundNumbersIn(text, kFewestDigitsInText));
+  }
+  // The lines that fit the height; the last of them takes the rest of the
+  // text, cut to the width with "…".
+  const QFontMetrics& m = ladder.metrics(smallest);
+  const std::vector<qsizetype> starts = lineStarts(shortest, ladder.font(smallest), box.width);
+  size_t keep = 1;
+  while (keep < starts.size() && linesHeight(m, static_cast<qsizetype>(keep) + 1) <= box.height) ++keep;
+  const qsizetype cut = starts[keep - 1];
+  QString rest = shortest.mid(cut);
+  rest.replace('\n', ' ');
+  QString last = m.elidedText(rest + kEllipsis, Qt::ElideRight, box.width);
+  if (!last.endsWith(kEllipsis)) last += kEllipsis;
+  return drawnAt(ladder, smallest, shortest.left(cut) + last, false, true);
+}
+
+// ---------------------------------------------------------------- cache
+
+// What was worked out for a text, space and style, so that a text written
+// again, or drawn by another control of the same size, is not measured
+// again. Emptied when it grows large.
+struct Cache {
+  std::unordered_map<std::string, DrawnText> entries;
+  size_t bytes = 0;
+  DrawnText* find(const std::string& key) {
+    auto it = entries.find(key);
+    return it == entries.end() ? nullptr : &it->second;
+  }
+  const DrawnText& keep(std::string key, DrawnText d) {
+    constexpr size_t kMostEntries = 4096, kMostBytes = 1 << 20;
+    if (entries.size() >= kMostEntries || bytes >= kMostBytes) {
+      entries.clear();
+      bytes = 0;
+    }
+    bytes += key.size() + d.text.size();
+    return entries.insert_or_assign(std::move(key), std::move(d)).first->second;
+  }
+};
+
+Cache& cache() {
+  static Cache c;
+  return c;
+}
+
+std::string keyOf(char what, const std::string& text, const TextBox& box, const TextStyle& s) {
+  std::string key;
+  key.reserve(text.size() + s.font.size() + 32);
+  key += what;
+  key += std::to_string(box.width) + ',' + std::to_string(box.height) + ',' + char('0' + box.wraps) +
+         char('0' + box.fits) + ',' + std::to_string(s.pixelSize) + ',' + char('0' + s.bold) + char('0' + s.italic) +
+         ',' + s.font + '\x1f';
+  key += text;
+  return key;
+}
+
+DrawnText fittedLine(const std::string& text, int width, const TextStyle& style) {
+  const Ladder ladder(style);
+  const QString line = qs(text);
+  const int i = firstFittingLine(ladder, line, width);
+  if (i >= 0) return drawnAt(ladder, i, line, true, false);
+  return shortenedLine(line, width, ladder);
+}
+
+DrawnText fittedInBox(const std::string& text, const TextBox& box, const TextStyle& style) {
+  const Ladder ladder(style);
+  const int smallest = ladder.last();
+  const QString all = detail::displayText(text);
+  const QStringList lines = all.split('\n');
+  // A multi-line label wraps its lines as a matter of course; a fitting one
+  // keeps each line on one line for as long as a step allows.
+  const bool wraps = box.wraps && !box.fits;
+  const int i = wraps ? firstFitting(ladder, [&](int j) { return wrappedMeasure(ladder, all, box, j); }, 2)
+                      : firstFitting(ladder, [&](int j) { return linesMeasure(ladder, lines, box, box.fits, j); }, 1);
+  if (i >= 0) return drawnAt(ladder, i, all, true, wraps);
+  if (wraps || (box.fits && box.wraps)) {
+    if (wrappedMeasure(ladder, all, box, smallest).fits) return drawnAt(ladder, smallest, all, true, true);
+    return shortenedWrapped(all, box, ladder);
+  }
+  // Each line is drawn whole or shortened on its own, all at the step of
+  // the line that needs the smallest (a fitting label's lines within its
+  // height only at the smallest).
+  QStringList shown;
+  int step = box.fits ? smallest : 0;
+  for (const QString& line : lines) {
+    const int j = firstFittingLine(ladder, line, box.width);
+    if (j >= 0) {
+      shown << line;
+      step = std::max(step, j);
+      continue;
+    }
+    const DrawnText d = shortenedLine(line, box.width, ladder);
+    shown << qs(d.text);
+    for (int k = 0; k < ladder.count(); ++k)
+      if (ladder.size(k) == d.pixelSize && ladder.narrow(k) == d.narrow) step = std::max(step, k);
+  }
+  const QString joined = shown.join('\n');
+  return drawnAt(ladder, step, joined, joined == all, false);
 }
 
 }  // namespace
@@ -270,43 +561,20 @@ bool drawsFittedText(Kind kind) {
 }
 
 DrawnText drawnLine(const std::string& text, int width, const TextStyle& style) {
-  Metrics m(style);
-  const QString line = qs(text);
-  for (int size = m.ownSize(); size >= m.smallest(); --size) {
-    m.setSize(size);
-    if (m.lineFits(line, width)) return DrawnText{text, size, m.ownSize(), true, false};
-  }
-  return drawn(shortenedLine(line, width, m), m, false, false);
+  std::string key = keyOf('l', text, TextBox{width, 0, false, false}, style);
+  if (const DrawnText* d = cache().find(key)) return *d;
+  return cache().keep(std::move(key), fittedLine(text, width, style));
 }
 
 DrawnText drawnInBox(const std::string& text, const TextBox& box, const TextStyle& style) {
-  Metrics m(style);
-  const QString all = detail::displayText(text);
-  const QStringList lines = all.split('\n');
-  // A multi-line label wraps its lines as a matter of course; a fitting one
-  // keeps each line on one line for as long as a size allows.
-  const bool wraps = box.wraps && !box.fits;
-  auto fits = [&] {
-    if (wraps) return m.wrappedFits(all, box.width, box.height);
-    return m.linesFit(lines, box.width) && (!box.fits || m.heightFits(lines.size(), box.height));
-  };
-  for (int size = m.ownSize(); size >= m.smallest(); --size) {
-    m.setSize(size);
-    if (fits()) return DrawnText{ss(all), size, m.ownSize(), true, wraps};
-  }
-  if (wraps || (box.fits && box.wraps)) {
-    if (m.wrappedFits(all, box.width, box.height)) return drawn(all, m, true, true);
-    return drawn(shortenedWrapped(all, box.width, box.height, m), m, false, true);
-  }
-  QStringList shown;
-  for (const QString& line : lines) shown << (m.lineFits(line, box.width) ? line : shortenedLine(line, box.width, m));
-  const QString joined = shown.join('\n');
-  return drawn(joined, m, joined == all, false);
+  std::string key = keyOf('b', text, box, style);
+  if (const DrawnText* d = cache().find(key)) return *d;
+  return cache().keep(std::move(key), fittedInBox(text, box, style));
 }
 
 DrawnText drawnAsLaidOut(const std::string& text, const TextStyle& style) {
-  const Metrics m(style);
-  return drawn(detail::displayText(text), m, true, false);
+  const Ladder ladder(style);
+  return drawnAt(ladder, 0, detail::displayText(text), true, false);
 }
 
 }  // namespace kit

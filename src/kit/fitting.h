@@ -2,15 +2,23 @@
 // field, label and list cell.
 //
 // The control's text itself never changes: handlers, copying and the
-// clipboard see every character. Only what is drawn does:
+// clipboard see every character. Only what is drawn does. Of the texts that
+// fit, the whole text comes first, then the one that keeps the most
+// significant digits, then the one drawn largest:
 // - the whole text, at the control's own size, when it fits;
-// - else the whole text in a smaller font, down to kReadableTextSize;
-// - else, at that size, a number rounded to the significant digits that fit
-//   (never fewer than kFewestDrawnDigits), keeping its sign and exponent, as
-//   a spreadsheet cell shows a number in a narrow column; "###" where not
-//   even that fits. A text with numbers in it has its numbers rounded the
-//   same way, and what still does not fit ends in "…".
-// A number is never drawn cut.
+// - else the whole text in the family's narrower face where the platform
+//   has one, or smaller, down to kReadableTextSize (at each size the
+//   narrower face before the next smaller size);
+// - else a number rounded to the significant digits that fit, down to one,
+//   keeping its sign and its exponent (a plain number may take one, written
+//   compactly as "5.6e11" where only that fits), as a spreadsheet cell shows
+//   a number in a narrow column, at the largest size it fits at; "#" marks
+//   where not even one digit fits. A text with numbers in it has its
+//   numbers rounded the same way (to no fewer than kFewestDigitsInText),
+//   and what still does not fit ends in "…".
+// A number is never drawn cut. What was worked out for a text, a space and
+// a style is kept, and a text is measured a bounded number of times
+// whatever its length and scripts.
 #pragma once
 
 #include <string>
@@ -23,8 +31,10 @@ namespace kit {
 // The smallest pixel size a text is shrunk to: smaller is not readable.
 inline constexpr int kReadableTextSize = 9;
 
-// A rounded number keeps at least this many significant digits.
-inline constexpr int kFewestDrawnDigits = 3;
+// The numbers inside a text keep at least this many significant digits
+// before the text is shortened: an equation with its numbers at one digit
+// says nothing.
+inline constexpr int kFewestDigitsInText = 3;
 
 // ---------------------------------------------------------------- number texts
 
@@ -63,6 +73,7 @@ struct DrawnText {
   int ownSize = 0;      // the style's own size (its default, for a size of 0)
   bool whole = true;    // every character of the text, unchanged
   bool wrapped = false; // its lines wrap at the width
+  bool narrow = false;  // in the family's narrower face
 };
 
 // Whether a control of the kind draws its text by this rule: fields,

@@ -200,10 +200,10 @@ void Listbox::showSelection() {
   table->viewport()->update();
 }
 
-std::string Listbox::drawnText() const {
-  if (listIndex() < 0) return text();
+DrawnText Listbox::drawing() const {
+  if (listIndex() < 0) return Control::drawing();
   auto* list = static_cast<detail::ListWidget*>(widget());
-  return static_cast<detail::CellDelegate*>(list->itemDelegate())->drawnCell(qs(text()), list->columnWidth(0)).text;
+  return static_cast<detail::CellDelegate*>(list->itemDelegate())->drawnCell(qs(text()), list->columnWidth(0));
 }
 
 void Listbox::setHeading(int column, const std::string& text) {

@@ -77,7 +77,7 @@ class PopupMenu : public RowList {
 class Listbox : public RowList {
  public:
   // Draws its selected row as kit/fitting.h says.
-  std::string drawnText() const override;
+  DrawnText drawing() const override;
   void apply(const LayoutEntry& entry) override;
 
   // The heading of column 0.

@@ -346,7 +346,7 @@ std::string untrueDrawing(const std::string& written, const std::string& drawn) 
     const std::string ellipsis = "\u2026";
     if (drawn.size() >= ellipsis.size() && drawn.compare(drawn.size() - ellipsis.size(), ellipsis.size(), ellipsis) == 0)
       return {};
-    for (int k = kFewestDrawnDigits; k <= 40; ++k)
+    for (int k = kFewestDigitsInText; k <= 40; ++k)
       if (roundNumbersIn(text, k) == drawn) return {};
     return says + ": cut without an ellipsis";
   }
@@ -358,7 +358,7 @@ std::string untrueDrawing(const std::string& written, const std::string& drawn) 
   const double value = Val(text), shown = Val(drawn);
   if (value == 0 || !std::isfinite(value)) return value == shown ? std::string() : says;
   // Rounded to at least three digits; zeros ending a fraction are not drawn.
-  const int digits = std::max(significantDigits(drawn), kFewestDrawnDigits);
+  const int digits = std::max(significantDigits(drawn), 1);
   const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - digits + 1);
   const double representation = 4 * std::numeric_limits<double>::epsilon() * std::fabs(value);
   if (std::fabs(value - shown) > unit / 2 + representation) return says + ": not a rounding of it";
@@ -393,6 +393,22 @@ PictureRef grab(Control& control) {
   data->image = control.widget()->grab().toImage();
   data->fileName = control.name();
   return std::make_shared<Picture>(std::move(data));
+}
+
+Ink inkExtent(Control& control) {
+  const PictureRef picture = grab(control);
+  const QImage& image = picture->data().image;
+  Ink ink;
+  for (int y = 0; y < image.height(); ++y) {
+    const QRgb background = image.pixel(image.width() - 1, y);
+    for (int x = image.width() - 2; x >= 0; --x)
+      if (image.pixel(x, y) != background) {
+        ink.right = std::max(ink.right, x);
+        ink.bottom = y;
+        break;
+      }
+  }
+  return ink;
 }
 
 Colour pixel(Window& window, int x, int y) {

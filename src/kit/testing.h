@@ -102,6 +102,15 @@ bool waitUntilActive(Window& window, int timeoutMs);
 // A picture of the control as it is drawn now, for reading its pixels.
 PictureRef grab(Control& control);
 
+// How far a control paints anything but its background (each row's
+// background taken from its last column): the rightmost column and the
+// lowest row, -1 where it paints nothing.
+struct Ink {
+  int right = -1;
+  int bottom = -1;
+};
+Ink inkExtent(Control& control);
+
 // The colour drawn at a point of the window's content area (window
 // coordinates).
 Colour pixel(Window& window, int x, int y);

@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
 #include <algorithm>
 #include <limits>
 
@@ -10,6 +12,7 @@
 #include "kit/qt/controlhelpers.h"
 #include "kit/qt/widgets.h"
 #include "kit/services.h"
+#include "kit/window.h"
 
 namespace kit {
 
@@ -37,7 +40,7 @@ void GroupBox::apply(const LayoutEntry& e) {
 // ---------------------------------------------------------------- Label
 
 QWidget* Label::makeWidget(QWidget* parent) {
-  auto* w = new QLabel(parent);
+  auto* w = new detail::LabelWidget(*this, parent);
   w->setTextFormat(Qt::PlainText);
   return w;
 }
@@ -69,11 +72,38 @@ void Label::setClipsText(bool on) {
   applyFont();
 }
 
+namespace {
+
+// The frames a person sees around a place of a window: group boxes and
+// rectangles with a border, on the tab of the place or on none.
+bool framesPlace(const Control& box, int tab) {
+  if (box.tabPanelIndex() != 0 && box.tabPanelIndex() != tab) return false;
+  if (box.kind() == Kind::GroupBox) return true;
+  return box.kind() == Kind::Rectangle && static_cast<const Rectangle&>(box).borderWidth() > 0;
+}
+
+}  // namespace
+
+TextBox Label::fittedBox() const {
+  TextBox box{width_, height_, multiline_, fit_};
+  // A label laid out past the frame around it draws its text within the
+  // frame, one pixel inside its border.
+  for (const auto& c : window_.controls()) {
+    if (c.get() == this || !framesPlace(*c, tabPanelIndex_)) continue;
+    const int border = c->kind() == Kind::Rectangle ? static_cast<const Rectangle&>(*c).borderWidth() : 1;
+    const int right = c->left() + c->width() - border - 1, bottom = c->top() + c->height() - border - 1;
+    const bool inside = c->left() <= left_ && left_ < right && c->top() <= top_ && top_ < bottom;
+    if (!inside) continue;
+    box.width = std::min(box.width, right - left_);
+    box.height = std::min(box.height, bottom - top_);
+  }
+  return box;
+}
+
 const DrawnText& Label::drawn() const {
   ready();
-  if (!drawn_)
-    drawn_ = std::make_unique<DrawnText>(clip_ ? drawnAsLaidOut(text_, textStyle())
-                                               : drawnInBox(text_, TextBox{width_, height_, multiline_, fit_}, textStyle()));
+  if (!drawn_) drawn_ = std::make_unique<DrawnText>(clip_ ? drawnAsLaidOut(text_, textStyle())
+                                                          : drawnInBox(text_, fittedBox(), textStyle()));
   return *drawn_;
 }
 
@@ -82,15 +112,43 @@ std::string Label::toolTip() const {
 }
 
 void Label::applyFont() {
-  // Worked out when asked for or drawn: a label nobody sees measures nothing.
+  // Worked out when asked for or drawn: a label nobody sees measures
+  // nothing, and a handler that writes it measures nothing either.
   drawn_.reset();
-  if (!widget_) return;
+  Control::applyFont();
+  if (widget_) widget_->update();
+}
+
+void Label::paint(QPainter& painter) const {
   auto* label = static_cast<QLabel*>(widget_);
   const DrawnText& d = drawn();
   // At its own size the label keeps its own font, as the platform gives it.
-  label->setFont(detail::uiFont(fontName_, d.pixelSize == d.ownSize ? textSize_ : d.pixelSize, bold_, italic_, underline_));
-  label->setWordWrap(multiline_ || d.wrapped);
-  label->setText(detail::displayText(d.text));
+  if (d.pixelSize != d.ownSize || d.narrow) painter.setFont(detail::drawnFont(label->font(), d.pixelSize, d.narrow));
+  QRect area = label->contentsRect();
+  if (!clip_) {
+    // Within the frame around it.
+    const TextBox box = fittedBox();
+    area.setWidth(std::min(area.width(), box.width));
+    area.setHeight(std::min(area.height(), box.height));
+  }
+  const int flags = static_cast<int>(QStyle::visualAlignment(label->layoutDirection(), label->alignment())) |
+                    (multiline_ || d.wrapped ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight;
+  label->style()->drawItemText(&painter, area, flags, label->palette(), label->isEnabled(), detail::displayText(d.text),
+                               label->foregroundRole());
+}
+
+bool Label::selectable() const { return selectable_; }
+
+void Label::showOn(QLabel& label) const {
+  const DrawnText& d = drawn();
+  const QFont font = d.pixelSize != d.ownSize || d.narrow
+                         ? detail::drawnFont(detail::uiFont(fontName_, textSize_, bold_, italic_, underline_), d.pixelSize, d.narrow)
+                         : detail::uiFont(fontName_, textSize_, bold_, italic_, underline_);
+  // Each is set only when it changes: setting one asks for another paint.
+  if (label.font() != font) label.setFont(font);
+  if (label.wordWrap() != (multiline_ || d.wrapped)) label.setWordWrap(multiline_ || d.wrapped);
+  const QString shown = detail::displayText(d.text);
+  if (label.text() != shown) label.setText(shown);
 }
 
 // One line of text sits in the middle of the label's height, level with
@@ -207,7 +265,7 @@ const DrawnText& TextField::drawn() const {
 
 bool TextField::editing() const { return widget_ && static_cast<detail::FieldWidget*>(widget_)->editing(); }
 
-std::string TextField::drawnText() const { return editing() || password_ ? text() : drawn().text; }
+DrawnText TextField::drawing() const { return editing() || password_ ? Control::drawing() : drawn(); }
 
 std::string TextField::toolTip() const {
   if (!widget_ || password_ || drawn().whole) return Control::toolTip();

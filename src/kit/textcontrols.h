@@ -7,6 +7,9 @@
 
 #include "kit/control.h"
 
+class QLabel;
+class QPainter;
+
 namespace kit {
 
 class GroupBox : public Control {
@@ -46,13 +49,23 @@ class Label : public Control {
   int shownTextSize() const { return drawn().pixelSize; }
   // Whether every character of the text is drawn.
   bool showsWhole() const { return drawn().whole; }
-  std::string drawnText() const override { return drawn().text; }
+  DrawnText drawing() const override { return drawn(); }
   std::string toolTip() const override;
+
+  // Framework use: draws the text as drawn() says, on the label's widget;
+  // a selectable label instead gives its widget the text, font and wrapping
+  // to draw (and select) itself.
+  void paint(QPainter& painter) const;
+  bool selectable() const;
+  void showOn(QLabel& widget) const;
 
  private:
   using Control::Control;
   QWidget* makeWidget(QWidget* parent) override;
   void syncWidget() override;
+  // The space the text is fitted in: the label's box, within the frame a
+  // person sees around it where it is laid out past that frame.
+  TextBox fittedBox() const;
   void align();
   void applyFont() override;
   void boxChanged() override { applyFont(); }
@@ -102,7 +115,7 @@ class TextField : public Control {
   // edited; a field being edited draws its real text.
   const DrawnText& drawn() const;
   bool editing() const;
-  std::string drawnText() const override;
+  DrawnText drawing() const override;
   std::string toolTip() const override;
 
  private:

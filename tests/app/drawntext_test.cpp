@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/fitting.h"
+
 #include "apptest.h"
 #include "everywindow.h"
 
@@ -44,6 +46,32 @@ TEST_P(DrawnTexts, NoNumberIsDrawnCut) {
   expectTrueDrawings(*main);
   for (kit::Window* w : opened)
     if (!w->closed()) expectTrueDrawings(*w);
+}
+
+// A number of up to five characters, typed or written, reads as a number in
+// every shown field and label of the main window, the narrowest included:
+// whole, narrower or smaller where it can, else rounded, never "#" marks.
+TEST_P(DrawnTexts, OrdinaryNumbersAreNeverHashMarks) {
+  const int tab = GetParam();
+  everywindow::Watcher watcher([](kit::Window&) {});
+  for (const char* input : {"12.5", "1234", "-1.5", "169", "99999"}) {
+    kt::selectTab(*main, tab);
+    for (kit::Control* c : everywindow::controlsOn(*main, tab)) {
+      const bool field = c->kind() == kit::Kind::TextField || c->kind() == kit::Kind::TextClass;
+      if (field && c->shown() && c->enabled()) kt::replaceText(static_cast<kit::TextField&>(*c), input);
+    }
+    for (const bool pressed : {false, true}) {
+      if (pressed) everywindow::pressEveryButtonOfTab(*main, tab, watcher);
+      kt::selectTab(*main, tab);
+      for (kit::Control* c : everywindow::controlsOn(*main, tab)) {
+        const std::string text = c->text();
+        if (!kit::drawsFittedText(c->kind()) || !c->shown() || text.size() > 5 || !kit::isNumberText(text)) continue;
+        const std::string drawn = c->drawnText();
+        EXPECT_NE(drawn.find_first_not_of('#'), std::string::npos) << c->name() << " draws " << text << " as " << drawn;
+        EXPECT_EQ(kt::untrueDrawing(text, drawn), "") << c->name();
+      }
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTab, DrawnTexts, ::testing::Range(1, 13),

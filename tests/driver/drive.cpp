@@ -178,8 +178,11 @@ class Driver {
       const kit::Control& c = control(rest);
       std::cout << kt::stateLine(c);
       // The characters the control draws of its text, where it draws one.
-      if (kit::drawsFittedText(c.kind()))
-        std::cout << " shown=\"" << kt::escaped(c.drawnText()) << "\"";
+      if (kit::drawsFittedText(c.kind())) {
+        const kit::DrawnText d = c.drawing();
+        std::cout << " shown=\"" << kt::escaped(d.text) << "\"";
+        if (d.pixelSize != d.ownSize) std::cout << " drawnsize=" << d.pixelSize;
+      }
       std::cout << "\n";
     } else if (command == "windows") {
       for (kit::Window* w : kit::windows())

@@ -1,6 +1,6 @@
 // What a control draws of a text too wide for it: the whole text where it
-// fits, else smaller, else a number rounded to the digits that fit (sign
-// and exponent kept, never fewer than three digits, "###" below that), and
+// fits, else narrower or smaller, else a number rounded to the digits that
+// fit (sign and exponent kept, down to one digit, "#" below that), and
 // other texts ended in "…". The text itself stays whole.
 #include <gtest/gtest.h>
 
@@ -94,27 +94,51 @@ void expectRounding(const std::string& text, const std::string& drawn) {
   EXPECT_EQ(kt::untrueDrawing(text, drawn), "");
 }
 
-TEST(DrawnLine, WholeWhenItFitsElseSmallerElseRounded) {
+// Of the texts that fit: the whole text first, then the most significant
+// digits, then the largest size; at each size the family's narrower face
+// comes before the next smaller size. 18 pixels is the inside of the
+// narrowest fields (22 wide).
+TEST(DrawnLine, WholeFirstThenTheMostDigitsThenTheLargestSize) {
   struct Case {
     const char* text;
     int width;
     const char* drawn;  // nullptr: the text itself
-    bool smaller;
+    int size;
+    bool narrow;
   } cases[] = {
-      {"12", 50, nullptr, false},
-      {"4.201562", 60, nullptr, false},
-      {"4.201562", 40, "4.20156", true},
-      {"7.000000000000001e-9", 60, "7e-9", true},
-      {"8.5055499999999", 60, "8.50555", true},
-      {"4.201562", 27, "4.202", true},
-      {"-2.201562", 27, "-2.2", true},
-      {"-2.6119421607356155e+15", 60, "-2.6119e+15", true},
-      {"1.4142135623730951", 60, "1.414213562", true},
-      {"10.889999", 29, "10.89", true},
-      {"-0.030000005", 70, nullptr, true},
-      {"4.3301267e-5", 36, "4.33e-5", true},
-      {"123456789012345", 45, "1.23e+14", true},
-      {"-123456789", 18, "##", true},
+      {"12", 50, nullptr, 12, false},
+      {"4.201562", 60, nullptr, 12, false},
+      {"4.201562", 40, nullptr, 9, true},
+      {"-0.030000005", 70, nullptr, 11, true},
+      // Short entries in the narrowest fields read whole.
+      {"169", 18, nullptr, 10, true},
+      {"144", 18, nullptr, 10, true},
+      {"12.5", 18, nullptr, 9, true},
+      {"-1.5", 18, nullptr, 10, true},
+      // A rounding that fits at the own size is drawn at that size.
+      {"7.000000000000001e-9", 60, "7e-9", 12, false},
+      {"8.5055499999999", 60, "8.50555", 12, false},
+      {"-9.99", 18, "-10", 12, true},
+      {"1e+20", 40, nullptr, 12, false},
+      {"-1e+20", 40, nullptr, 12, true},
+      // Else the most digits, at the largest size they fit at.
+      {"4.201562", 27, "4.202", 10, true},
+      {"-2.201562", 27, "-2.202", 9, true},
+      {"10.889999", 29, "10.89", 11, true},
+      {"4.3301267e-5", 36, "4.33e-5", 10, true},
+      {"1.4142135623730951", 60, "1.4142135624", 9, true},
+      {"123.45", 18, "123", 10, true},
+      // Down to one digit, with a compact exponent where only that fits.
+      {"-2.6119421607356155e+15", 60, "-2.611942e15", 9, true},
+      {"123456789012345", 45, "1.2346e14", 9, true},
+      {"564859040000", 24, "6e11", 10, true},
+      {"1234", 18, "1e3", 10, true},
+      {"12345", 18, "1e4", 10, true},
+      {"-1234", 18, "-1e3", 9, true},
+      {"0.001", 18, "1e-3", 9, true},
+      {"-123456789", 18, "-1e8", 9, true},
+      // "#" only where not even one digit fits.
+      {"-123456789", 10, "#", 9, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
@@ -122,14 +146,20 @@ TEST(DrawnLine, WholeWhenItFitsElseSmallerElseRounded) {
     EXPECT_EQ(d.text, c.drawn ? c.drawn : c.text);
     EXPECT_EQ(d.whole, c.drawn == nullptr);
     EXPECT_EQ(d.ownSize, 12);
-    if (c.smaller) {
-      EXPECT_LT(d.pixelSize, 12);
-      EXPECT_GE(d.pixelSize, kit::kReadableTextSize);
-    } else {
-      EXPECT_EQ(d.pixelSize, 12);
-    }
+    EXPECT_EQ(d.pixelSize, c.size);
+    EXPECT_EQ(d.narrow, c.narrow);
     if (c.drawn && c.drawn[0] != '#') expectRounding(c.text, d.text);
   }
+}
+
+// A face of its own narrow, or one the platform has no narrower face of,
+// only gets smaller.
+TEST(DrawnLine, ANarrowFaceOnlyGetsSmaller) {
+  const kit::TextStyle condensed{"DejaVu Sans Condensed", 12, false, false};
+  const kit::DrawnText d = kit::drawnLine("4.201562", 40, condensed);
+  EXPECT_FALSE(d.narrow);
+  EXPECT_LT(d.pixelSize, 12);
+  EXPECT_TRUE(d.whole);
 }
 
 TEST(DrawnLine, OtherTextsShrinkThenEndInAnEllipsis) {

@@ -526,6 +526,8 @@ TEST_F(Converter, LongValuesAreDrawnRoundedAndCopiedWhole) {
   EXPECT_EQ(description(4).text(), "Seconds");
   EXPECT_EQ(convert(4).text(), "7.000000000000001e-9");
   EXPECT_EQ(convert(4).drawnText(), "7e-9");
+  // A rounding that fits at the row's own size is drawn at that size.
+  EXPECT_EQ(convert(4).shownTextSize(), convert(4).textSize());
   kt::click(convert(4));
   EXPECT_EQ(services().clipboard, "7.000000000000001e-9");
   // Every unit of every category, small and large values.
@@ -541,6 +543,20 @@ TEST_F(Converter, LongValuesAreDrawnRoundedAndCopiedWhole) {
           EXPECT_EQ(kt::untrueDrawing(convert(n).text(), convert(n).drawnText()), "")
               << formulalist().row(category) << ", " << partlist().row(unit) << " " << value << ", row " << n;
       }
+    }
+  }
+}
+
+// The value rows are laid out past the table's right border line; what
+// they draw stays inside it, with a pixel to spare.
+TEST_F(Converter, ValuesStayInsideTheTable) {
+  const kit::Control& table = win->control("Rectangle1");
+  pick("Length", "Inches");
+  for (const char* value : {"0.0000523", "123456789.123", "7"}) {
+    kt::replaceText(unitfield(), value);
+    for (int n = 1; n <= 15; ++n) {
+      const int border = table.left() + table.width() - 1 - convert(n).left();
+      EXPECT_LT(kt::inkExtent(convert(n)).right, border - 1) << value << ", row " << n << ": " << convert(n).text();
     }
   }
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QMessageBox>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "kit/controls.h"
@@ -42,6 +43,15 @@ std::string keyText(const QKeyEvent& event);
 
 // "System", "system" or "" is the platform's default interface font.
 QFont uiFont(const std::string& name, int pixelSize, bool bold, bool italic, bool underline);
+
+// The same font in its family's narrower face ("Condensed"), of the same
+// weight and slant, where the platform has one; nothing where it has none
+// or the font is narrow already.
+std::optional<QFont> narrowerFace(const QFont& font);
+
+// The font a control draws a fitted text in (kit/fitting.h): its own font
+// at the drawn size, in the narrower face where the fitting chose it.
+QFont drawnFont(QFont font, int pixelSize, bool narrow);
 
 struct PictureData {
   QImage image;

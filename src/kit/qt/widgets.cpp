@@ -43,6 +43,12 @@ FieldWidget::FieldWidget(QWidget* parent) : QLineEdit(parent) {}
 QRect FieldWidget::textArea() const {
   QStyleOptionFrame panel;
   initStyleOption(&panel);
+  return style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).adjusted(1, 0, -1, 0);
+}
+
+QRect FieldWidget::ownTextArea() const {
+  QStyleOptionFrame panel;
+  initStyleOption(&panel);
   const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this);
   // The line edit keeps two pixels free on each side of its text.
   constexpr int kTextMargin = 2;
@@ -52,15 +58,16 @@ QRect FieldWidget::textArea() const {
 void FieldWidget::paintEvent(QPaintEvent* event) {
   if (!owner || editing() || echoMode() != QLineEdit::Normal) return QLineEdit::paintEvent(event);
   const DrawnText& drawn = owner->drawn();
-  if (drawn.whole && drawn.pixelSize == drawn.ownSize) return QLineEdit::paintEvent(event);
+  // What fits the line edit's own text area it draws itself.
+  if (drawn.whole && drawn.pixelSize == drawn.ownSize && !drawn.narrow &&
+      fontMetrics().horizontalAdvance(text()) <= ownTextArea().width())
+    return QLineEdit::paintEvent(event);
   QPainter p(this);
   QStyleOptionFrame panel;
   initStyleOption(&panel);
   style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &p, this);
   const QRect area = textArea();
-  QFont f = font();
-  f.setPixelSize(drawn.pixelSize);
-  p.setFont(f);
+  p.setFont(drawnFont(font(), drawn.pixelSize, drawn.narrow));
   p.setPen(palette().color(isEnabled() ? QPalette::Normal : QPalette::Disabled, QPalette::Text));
   p.setClipRect(area);
   const QString text = qs(drawn.text);
@@ -95,6 +102,17 @@ void FieldWidget::mousePressEvent(QMouseEvent* event) {
   touched_ = true;
   QLineEdit::mousePressEvent(event);
   update();
+}
+
+void LabelWidget::paintEvent(QPaintEvent* event) {
+  if (!owner_.selectable()) {
+    QPainter p(this);
+    owner_.paint(p);
+    return;
+  }
+  // A selectable label draws and selects the text it holds itself.
+  owner_.showOn(*this);
+  QLabel::paintEvent(event);
 }
 
 void CanvasWidget::paintEvent(QPaintEvent*) {
@@ -226,9 +244,9 @@ void CellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelInd
   QStyledItemDelegate::initStyleOption(option, index);
   if (!list_->owner || option->text.isEmpty() || option->rect.width() <= 0) return;
   const DrawnText drawn = drawnCell(option->text, option->rect.width());
-  if (drawn.whole && drawn.pixelSize == drawn.ownSize) return;
+  if (drawn.whole && drawn.pixelSize == drawn.ownSize && !drawn.narrow) return;
   option->text = qs(drawn.text);
-  option->font.setPixelSize(drawn.pixelSize);
+  option->font = drawnFont(option->font, drawn.pixelSize, drawn.narrow);
 }
 
 bool paintCellBackground(Listbox& list, QPainter& painter, const QRect& cell, int row, int column) {

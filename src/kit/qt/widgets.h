@@ -2,6 +2,7 @@
 // or whose Qt behaviour differs from the framework's rules.
 #pragma once
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStyledItemDelegate>
@@ -22,6 +23,20 @@ class RadioWidget : public QRadioButton {
   void nextCheckState() override { setChecked(true); }
 };
 
+// A label that draws its text as kit/fitting.h says, working it out when it
+// is first painted after a change (a selectable one hands it to the label
+// it is, for the selection).
+class LabelWidget : public QLabel {
+ public:
+  LabelWidget(Label& owner, QWidget* parent) : QLabel(parent), owner_(owner) {}
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Label& owner_;
+};
+
 // A text field that, when it is not being edited, draws its text as
 // kit/fitting.h says: smaller, or a number rounded, where it does not fit.
 // It counts as being edited while it has the keyboard focus, unless its
@@ -32,8 +47,11 @@ class FieldWidget : public QLineEdit {
   TextField* owner = nullptr;
   bool editing() const { return hasFocus() && touched_; }
   void setTouched(bool on) { touched_ = on; }
-  // The space the text is drawn in.
+  // The space a text that must be shrunk or rounded is drawn in: the whole
+  // inside of the frame, with a pixel to spare on each side.
   QRect textArea() const;
+  // The space the line edit draws its text in itself.
+  QRect ownTextArea() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -171,6 +171,20 @@ TEST_F(SequenceTabTest, AnEditedRowIsSolvedFromWhatItShows) {
   EXPECT_TRUE(services().messages.empty());
 }
 
+// Large terms in the 46-pixel fields read as numbers, rounded where they
+// must be: 2, 6, 18 from term 25 lists 564859072962 and on.
+TEST_F(SequenceTabTest, LargeTermsReadAsNumbers) {
+  enter("2", "6", "18", "25");
+  solve();
+  for (int j = 1; j <= 10; ++j) {
+    const kit::TextField& t = main->field("term" + std::to_string(j));
+    const std::string drawn = t.drawnText();
+    EXPECT_TRUE(kit::isNumberText(drawn)) << t.text() << " drawn as " << drawn;
+    EXPECT_EQ(kt::untrueDrawing(t.text(), drawn), "");
+    EXPECT_GE(kit::significantDigits(drawn), 2) << t.text() << " drawn as " << drawn;
+  }
+}
+
 TEST_F(SequenceTabTest, TermNumberZeroKeepsTheListing) {
   enter("2", "5", "8", "");
   solve();

@@ -111,7 +111,9 @@ TEST_F(GeometryTabTest, QuestionButtonsFillTheirWindowWithTheGroupsValues) {
 }
 
 // Results of ordinary size show whole too: a formula that does not fit at
-// the labels' size is drawn smaller.
+// the labels' size is drawn smaller, within the grey box. The longest, the
+// solid's surface with three five-digit sides, has its numbers rounded to
+// stay inside the box.
 TEST_F(GeometryTabTest, LongFormulasShowWholeInTheirLabels) {
   fill({{"solidlength", "123.45"}, {"solidwidth", "234.56"}, {"solidheight", "345.67"}});
   click("PushButton25");
@@ -123,8 +125,35 @@ TEST_F(GeometryTabTest, LongFormulasShowWholeInTheirLabels) {
                                  static_cast<FormulaWindow*>(kit::liveInstance<rectanglewindow>())}) {
     ASSERT_NE(w, nullptr);
     for (const kit::Label* label : {&w->firstLabel(), &w->secondLabel()}) {
-      EXPECT_TRUE(label->showsWhole()) << label->name() << ": " << label->text();
+      const bool whole = label->name() != "soliddisplay1";
+      EXPECT_EQ(label->showsWhole(), whole) << label->name() << ": " << label->text();
+      EXPECT_EQ(kit::testing::untrueDrawing(label->text(), label->drawnText()), "");
       EXPECT_GE(label->shownTextSize(), kit::Label::kSmallestFittedSize);
+    }
+  }
+  EXPECT_EQ(kit::liveInstance<rectangularsolidwindow>()->firstLabel().drawnText(),
+            "S = 2((234.6*345.7) + (123.5*234.6)\n      (345.7*123.5)) = 3.054e+5");
+}
+
+// The formula lines are laid out six pixels right of the grey box and as
+// wide as it; their text stays inside it, with a pixel to spare.
+TEST_F(GeometryTabTest, FormulasStayInsideTheGreyBox) {
+  fill({{"ttribase", "234.5"}, {"ttriheight", "345.76"}, {"circleradius", "123.45"}, {"sqrside", "1e20"}});
+  for (const char* button : {"PushButton15", "PushButton16", "PushButton17", "PushButton18", "PushButton13",
+                             "PushButton14"})
+    click(button);
+  for (FormulaWindow* formulas : {static_cast<FormulaWindow*>(kit::liveInstance<trianglewindow>()),
+                                  static_cast<FormulaWindow*>(kit::liveInstance<circlewindow>()),
+                                  static_cast<FormulaWindow*>(kit::liveInstance<squarewindow>())}) {
+    ASSERT_NE(formulas, nullptr);
+    const kit::Control& box = formulas->control("Rectangle1");
+    for (kit::Label* label : {&formulas->firstLabel(), &formulas->secondLabel()}) {
+      const int right = box.left() + box.width() - 1 - label->left();
+      const int bottom = box.top() + box.height() - 1 - label->top();
+      const kit::testing::Ink ink = kit::testing::inkExtent(*label);
+      EXPECT_LT(ink.right, right - 1) << label->name() << ": " << label->text();
+      EXPECT_LT(ink.bottom, bottom - 1) << label->name() << ": " << label->text();
+      EXPECT_EQ(kit::testing::untrueDrawing(label->text(), label->drawnText()), "") << label->name();
     }
   }
 }
