@@ -125,16 +125,20 @@ void Label::paint(QPainter& painter) const {
   // At its own size the label keeps its own font, as the platform gives it.
   if (d.pixelSize != d.ownSize || d.narrow) painter.setFont(detail::drawnFont(label->font(), d.pixelSize, d.narrow));
   QRect area = label->contentsRect();
-  if (!clip_) {
-    // Within the frame around it.
-    const TextBox box = fittedBox();
-    area.setWidth(std::min(area.width(), box.width));
-    area.setHeight(std::min(area.height(), box.height));
-  }
   const int flags = static_cast<int>(QStyle::visualAlignment(label->layoutDirection(), label->alignment())) |
                     (multiline_ || d.wrapped ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight;
-  label->style()->drawItemText(&painter, area, flags, label->palette(), label->isEnabled(), detail::displayText(d.text),
-                               label->foregroundRole());
+  const QString text = detail::displayText(d.text);
+  if (!clip_) {
+    // Where it is laid out past the frame around it, a text that would
+    // cross the frame where the label places it (centred, say) is placed
+    // within the frame instead.
+    const TextBox box = fittedBox();
+    if (box.width < area.width() || box.height < area.height()) {
+      const QRect within(area.topLeft(), QSize(std::min(area.width(), box.width), std::min(area.height(), box.height)));
+      if (!within.contains(painter.fontMetrics().boundingRect(area, flags, text))) area = within;
+    }
+  }
+  label->style()->drawItemText(&painter, area, flags, label->palette(), label->isEnabled(), text, label->foregroundRole());
 }
 
 bool Label::selectable() const { return selectable_; }
