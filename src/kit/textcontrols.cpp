@@ -69,6 +69,12 @@ void Label::setClipsText(bool on) {
   applyFont();
 }
 
+// The row's options "fit" and "clip".
+void Label::configureKind(const ControlRow& row) {
+  if (hasFlag(row, "fit")) setFitsText(true);
+  if (hasFlag(row, "clip")) setClipsText(true);
+}
+
 const DrawnText& Label::drawn() const {
   ready();
   if (!drawn_)
