@@ -10,8 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "kit/controls.h"
-#include "kit/picture.h"
 #include "kit/types.h"
 
 namespace kit {
