@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "kit/controls.h"
+#include "kit/control.h"
 #include "kit/qt/adapters.h"
 #include "kit/qt/controlhelpers.h"
 #include "kit/window.h"
@@ -67,11 +67,9 @@ void Control::configure() const {
 
 void Control::configureFrom(const ControlRow& row) {
   if (kindHasText(kind_) && row.textSize > 0) setTextSize(row.textSize);
-  if (kind_ == Kind::Canvas && row.backdrop) static_cast<Canvas*>(this)->setBackdropRequest(row.backdrop);
   // The window checked the row when it created the control.
   for (const auto& entry : decodeLayout(layoutListOfChecked(row), kind_)) apply(entry);
-  if (kind_ == Kind::Label && hasFlag(row, "fit")) static_cast<Label*>(this)->setFitsText(true);
-  if (kind_ == Kind::Label && hasFlag(row, "clip")) static_cast<Label*>(this)->setClipsText(true);
+  configureKind(row);
 }
 
 void Control::defer(const ControlRow& row) {

@@ -142,6 +142,9 @@ class Control {
   // The creation steps after the control is added: text size, backdrop,
   // the layout list applied. defer keeps the row for the first use instead.
   void configureFrom(const ControlRow& row);
+  // The kind's own creation steps from its row, after its layout list is
+  // applied (a canvas's picture request, a label's options). None by default.
+  virtual void configureKind(const ControlRow& /*row*/) {}
   void defer(const ControlRow& row);
   int pendingTab() const;
   const std::string& parentOf() const;

@@ -39,6 +39,11 @@ void Canvas::setBackdropRequest(PictureRef (*request)()) {
   if (widget_) widget_->update();
 }
 
+// The row's picture, as a request: read when the canvas is first drawn.
+void Canvas::configureKind(const ControlRow& row) {
+  if (row.backdrop) setBackdropRequest(row.backdrop);
+}
+
 std::string Canvas::text() const {
   const PictureRef picture = backdrop();
   return picture ? picture->fileName() : std::string();

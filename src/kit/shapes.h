@@ -23,6 +23,7 @@ class Canvas : public Control {
  private:
   using Control::Control;
   QWidget* makeWidget(QWidget* parent) override;
+  void configureKind(const ControlRow& row) override;
   mutable PictureRef backdrop_;
   mutable PictureRef (*request_)() = nullptr;
   friend class Window;

@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "kit/controls.h"
+#include "kit/shapes.h"
+#include "kit/textcontrols.h"
 #include "kit/qt/controlhelpers.h"
 #include "kit/qt/widgets.h"
 #include "kit/services.h"
@@ -70,6 +71,12 @@ void Label::setClipsText(bool on) {
   ready();
   clip_ = on;
   applyFont();
+}
+
+// The row's options "fit" and "clip".
+void Label::configureKind(const ControlRow& row) {
+  if (hasFlag(row, "fit")) setFitsText(true);
+  if (hasFlag(row, "clip")) setClipsText(true);
 }
 
 namespace {

@@ -69,6 +69,7 @@ class Label : public Control {
   void align();
   void applyFont() override;
   void boxChanged() override { applyFont(); }
+  void configureKind(const ControlRow& row) override;
   std::string text_;
   int textAlign_ = 0;
   bool multiline_ = false;

@@ -2,7 +2,7 @@
 
 #include "page/pictures.h"
 
-namespace app {
+namespace page {
 
 HelpWindow::HelpWindow(const HelpRow& row) : Window(std::string(row.className)), row_(row) {}
 
@@ -43,4 +43,4 @@ void HelpWindow::onOpen() {
   }
 }
 
-}  // namespace app
+}  // namespace page

@@ -6,7 +6,7 @@
 
 #include "kit/window.h"
 
-namespace app {
+namespace page {
 
 struct HelpRow {
   std::string_view className;
@@ -44,4 +44,4 @@ class Help : public HelpWindow {
   Help() : HelpWindow(Row) {}
 };
 
-}  // namespace app
+}  // namespace page

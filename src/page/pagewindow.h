@@ -11,7 +11,7 @@
 #include "kit/window.h"
 #include "page/page.h"
 
-namespace app {
+namespace page {
 
 template <class P>
 class PageWindow : public kit::Window {
@@ -28,4 +28,4 @@ class PageWindow : public kit::Window {
   std::unique_ptr<P> page_;
 };
 
-}  // namespace app
+}  // namespace page

@@ -9,7 +9,7 @@
 #include "page/pagewindow.h"
 #include "quickcalc/quickcalcpage.h"
 
-class quickcalc : public app::PageWindow<QuickCalcPage> {
+class quickcalc : public page::PageWindow<QuickCalcPage> {
  public:
   quickcalc();
 

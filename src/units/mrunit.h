@@ -7,7 +7,7 @@
 #include "page/pagewindow.h"
 #include "units/converterpage.h"
 
-class mrunit : public app::PageWindow<ConverterPage> {
+class mrunit : public page::PageWindow<ConverterPage> {
  public:
   mrunit();
 

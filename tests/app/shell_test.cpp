@@ -320,10 +320,10 @@ TEST_F(PictureResources, PipesAndDamagedFilesGiveNoPictureQuietly) {
 
 // ---------------------------------------------------------------- help windows
 
-const app::HelpRow kStripRow{"stripwindow", "Strip", 250, 200, &pictures::triangleabc, 0, 20, 250, 180, true};
-const app::HelpRow kFitRow{"fitwindow", "Fit", 178, 150, &pictures::arrowdown, -2, -1, 184, 150, false, true};
-using StripWindow = app::Help<kStripRow>;
-using FitWindow = app::Help<kFitRow>;
+const page::HelpRow kStripRow{"stripwindow", "Strip", 250, 200, &pictures::triangleabc, 0, 20, 250, 180, true};
+const page::HelpRow kFitRow{"fitwindow", "Fit", 178, 150, &pictures::arrowdown, -2, -1, 184, 150, false, true};
+using StripWindow = page::Help<kStripRow>;
+using FitWindow = page::Help<kFitRow>;
 
 using HelpWindows = AppTest;
 

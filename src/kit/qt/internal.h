@@ -11,8 +11,6 @@
 #include <optional>
 #include <string>
 
-#include "kit/controls.h"
-#include "kit/picture.h"
 #include "kit/types.h"
 
 namespace kit {

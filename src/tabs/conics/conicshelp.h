@@ -15,28 +15,28 @@ namespace conics {
 
 // clang-format off
 // class name, title, width, height, picture, Canvas1 left, top, width, height
-inline constexpr app::HelpRow kEllipseAtOrigin{"centeredellipse", "Ellipse at Origin", 356, 339,
-                                               &pictures::centerellipse, 0, 0, 386, 362};
-inline constexpr app::HelpRow kEllipseOffCentre{"offcenteredellipse", "Ellipse with center at (h,k)", 393, 368,
-                                                &pictures::ellipseoff, -2, 0, 395, 375};
-inline constexpr app::HelpRow kParabolaAtOrigin{"originparabola", "Parabola at Origin", 390, 374,
-                                                &pictures::parbolacenter, -2, 0, 394, 374};
-inline constexpr app::HelpRow kParabolaOffCentre{"parabolaoffcentered", "Parabola centered at (h,k)", 389, 367,
-                                                 &pictures::parabolaoff, -2, 0, 397, 377};
-inline constexpr app::HelpRow kHyperbolaAtOrigin{"hyperbolacenter", "Hyperbola at Origin", 390, 373,
-                                                 &pictures::hyperbolacenter1, -1, 0, 412, 398};
-inline constexpr app::HelpRow kHyperbolaOffCentre{"hyperbolaoff", "Hyperbola off-centered at (h,k)", 394, 373,
-                                                  &pictures::hyperbolasoff, 0, 0, 411, 373};
-inline constexpr app::HelpRow kRotation{"rotatedconics", "Rotating a Conic to eliminate the Bxy term", 551, 441,
-                                        &pictures::rotate1, 0, 0, 557, 451};
+inline constexpr page::HelpRow kEllipseAtOrigin{"centeredellipse", "Ellipse at Origin", 356, 339,
+                                                &pictures::centerellipse, 0, 0, 386, 362};
+inline constexpr page::HelpRow kEllipseOffCentre{"offcenteredellipse", "Ellipse with center at (h,k)", 393, 368,
+                                                 &pictures::ellipseoff, -2, 0, 395, 375};
+inline constexpr page::HelpRow kParabolaAtOrigin{"originparabola", "Parabola at Origin", 390, 374,
+                                                 &pictures::parbolacenter, -2, 0, 394, 374};
+inline constexpr page::HelpRow kParabolaOffCentre{"parabolaoffcentered", "Parabola centered at (h,k)", 389, 367,
+                                                  &pictures::parabolaoff, -2, 0, 397, 377};
+inline constexpr page::HelpRow kHyperbolaAtOrigin{"hyperbolacenter", "Hyperbola at Origin", 390, 373,
+                                                  &pictures::hyperbolacenter1, -1, 0, 412, 398};
+inline constexpr page::HelpRow kHyperbolaOffCentre{"hyperbolaoff", "Hyperbola off-centered at (h,k)", 394, 373,
+                                                   &pictures::hyperbolasoff, 0, 0, 411, 373};
+inline constexpr page::HelpRow kRotation{"rotatedconics", "Rotating a Conic to eliminate the Bxy term", 551, 441,
+                                         &pictures::rotate1, 0, 0, 557, 451};
 // clang-format on
 
 }  // namespace conics
 
-class centeredellipse : public app::Help<conics::kEllipseAtOrigin> {};
-class offcenteredellipse : public app::Help<conics::kEllipseOffCentre> {};
-class originparabola : public app::Help<conics::kParabolaAtOrigin> {};
-class parabolaoffcentered : public app::Help<conics::kParabolaOffCentre> {};
-class hyperbolacenter : public app::Help<conics::kHyperbolaAtOrigin> {};
-class hyperbolaoff : public app::Help<conics::kHyperbolaOffCentre> {};
-class rotatedconics : public app::Help<conics::kRotation> {};
+class centeredellipse : public page::Help<conics::kEllipseAtOrigin> {};
+class offcenteredellipse : public page::Help<conics::kEllipseOffCentre> {};
+class originparabola : public page::Help<conics::kParabolaAtOrigin> {};
+class parabolaoffcentered : public page::Help<conics::kParabolaOffCentre> {};
+class hyperbolacenter : public page::Help<conics::kHyperbolaAtOrigin> {};
+class hyperbolaoff : public page::Help<conics::kHyperbolaOffCentre> {};
+class rotatedconics : public page::Help<conics::kRotation> {};

@@ -22,7 +22,7 @@ struct FormulaLabel {
 };
 
 struct FormulaRow {
-  app::HelpRow help;  // class name, title, size, picture and its canvas
+  page::HelpRow help;  // class name, title, size, picture and its canvas
   int boxLeft, boxTop;
   FormulaLabel first, second;
   bool overlay;  // the cylinder's StaticText1 over its picture
@@ -34,7 +34,7 @@ const FormulaRow& formulaRow(Shape shape);
 // The text of the cylinder's overlay label: the end discs of the surface.
 inline constexpr std::string_view kCylinderOverlay = " + 2\u03c0r\u00b2";
 
-class FormulaWindow : public app::HelpWindow {
+class FormulaWindow : public page::HelpWindow {
  public:
   explicit FormulaWindow(Shape shape);
 

@@ -13,21 +13,21 @@ namespace laws {
 // 150, not the 178 by 150 it is built with); "cah" and "toa" keep their own
 // size and cut their canvases off at the right and bottom.
 // clang-format off
-inline constexpr app::HelpRow kLawOfCosines{"lawofcosiness", "Law of Cosines", 304, 363, &pictures::lawofcosines,
-                                             -1, 0, 312, 402};
-inline constexpr app::HelpRow kLawOfSines{"lawofsiness", "Law of Sines", 305, 366, &pictures::lawofsines,
-                                           -2, -1, 581, 508};
-inline constexpr app::HelpRow kSine{"soh", "Sine", 178, 150, &pictures::soh1, 0, 0, 184, 150,
-                                     /*closeStrip=*/false, /*fitToCanvas=*/true};
-inline constexpr app::HelpRow kCosine{"cah", "Cosine", 179, 148, &pictures::cah1, 0, 0, 188, 158,
-                                       /*closeStrip=*/false, /*fitToCanvas=*/false, /*composite=*/true};
+inline constexpr page::HelpRow kLawOfCosines{"lawofcosiness", "Law of Cosines", 304, 363, &pictures::lawofcosines,
+                                              -1, 0, 312, 402};
+inline constexpr page::HelpRow kLawOfSines{"lawofsiness", "Law of Sines", 305, 366, &pictures::lawofsines,
+                                            -2, -1, 581, 508};
+inline constexpr page::HelpRow kSine{"soh", "Sine", 178, 150, &pictures::soh1, 0, 0, 184, 150,
+                                      /*closeStrip=*/false, /*fitToCanvas=*/true};
+inline constexpr page::HelpRow kCosine{"cah", "Cosine", 179, 148, &pictures::cah1, 0, 0, 188, 158,
+                                        /*closeStrip=*/false, /*fitToCanvas=*/false, /*composite=*/true};
 // clang-format on
-inline constexpr app::HelpRow kTangent{"toa", "Tangent", 177, 144, &pictures::toa1, 0, 0, 188, 158};
+inline constexpr page::HelpRow kTangent{"toa", "Tangent", 177, 144, &pictures::toa1, 0, 0, 188, 158};
 
 }  // namespace laws
 
-class lawofcosiness : public app::Help<laws::kLawOfCosines> {};
-class lawofsiness : public app::Help<laws::kLawOfSines> {};
-class soh : public app::Help<laws::kSine> {};
-class cah : public app::Help<laws::kCosine> {};
-class toa : public app::Help<laws::kTangent> {};
+class lawofcosiness : public page::Help<laws::kLawOfCosines> {};
+class lawofsiness : public page::Help<laws::kLawOfSines> {};
+class soh : public page::Help<laws::kSine> {};
+class cah : public page::Help<laws::kCosine> {};
+class toa : public page::Help<laws::kTangent> {};

@@ -9,10 +9,10 @@
 namespace vectors {
 
 // clang-format off
-inline constexpr app::HelpRow kVectorAddition{"vectorwindow", "Vector Addition", 289, 266, &pictures::componentssum,
-                                              0, 0, 303, 266};
+inline constexpr page::HelpRow kVectorAddition{"vectorwindow", "Vector Addition", 289, 266, &pictures::componentssum,
+                                               0, 0, 303, 266};
 // clang-format on
 
 }  // namespace vectors
 
-class vectorwindow : public app::Help<vectors::kVectorAddition> {};
+class vectorwindow : public page::Help<vectors::kVectorAddition> {};

@@ -9,10 +9,10 @@ namespace zeros {
 
 // The canvas is larger than the window, which shows its top-left 391 by 245.
 // clang-format off
-inline constexpr app::HelpRow kZeroPolynomial{"zeropolynomial", "Zeros of a Polynomial", 391, 245,
-                                              &pictures::zeroofpolynomial, 0, 0, 403, 307};
+inline constexpr page::HelpRow kZeroPolynomial{"zeropolynomial", "Zeros of a Polynomial", 391, 245,
+                                               &pictures::zeroofpolynomial, 0, 0, 403, 307};
 // clang-format on
 
 }  // namespace zeros
 
-class zeropolynomial : public app::Help<zeros::kZeroPolynomial> {};
+class zeropolynomial : public page::Help<zeros::kZeroPolynomial> {};

@@ -15,8 +15,7 @@ namespace algebratest {
 
 // Presses the button three times and checks the one window it shows,
 // built as its row says.
-inline void checkHelpButton(kit::Window& main, const std::string& button, const app::HelpRow& row,
-                            const char* file) {
+inline void checkHelpButton(kit::Window& main, const std::string& button, const page::HelpRow& row, const char* file) {
   helpcheck::press(main, button);
   const std::string className(row.className), title(row.title);
   helpcheck::expectOneWindow({className.c_str(), title.c_str(), row.width, row.height, row.canvasLeft, row.canvasTop,

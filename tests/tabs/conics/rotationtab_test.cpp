@@ -2,12 +2,15 @@
 // and the example window.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "page/pictures.h"
 #include "tabs/conics/conicshelp.h"
 #include "tabs/conics/placement.h"
+#include "tabs/conics/rotationcases.h"
 #include "tabs/conics/rotationtab.h"
+#include "tabs/helpwindowcheck.h"
 #include "tabs/tabtest.h"
 
 namespace {
@@ -16,14 +19,14 @@ namespace kt = kit::testing;
 
 const char* const kEntries[] = {"arotation", "brotation", "crotation", "drotation", "erotation", "frotation"};
 const char* const kTurned[] = {"aaprime", "ccprime", "ddprime", "eeprime", "ffprime"};
-constexpr const char* kEllipse = "This conic appears to be a Circle or an Ellipse since B²-4AC < 0";
-constexpr const char* kParabola = "This appears to be a Parabola since B²-4AC =0";
-constexpr const char* kHyperbola = "This appears to be a Hyberbola since B²-4AC > 0";
+using rotationcases::kEllipse;
+using rotationcases::kHyperbola;
+using rotationcases::kParabola;
 
 class RotationTabTest : public TabTest<RotationTab> {
  protected:
   std::string text(const std::string& name) const { return main->control(name).text(); }
-  void enter(const std::array<const char*, 6>& values) {
+  void enter(const std::array<std::string_view, 6>& values) {
     for (int i = 0; i < 6; ++i) kt::replaceText(main->field(kEntries[i]), values[static_cast<std::size_t>(i)]);
   }
   void solve() { kt::click(main->button("PushButton1")); }
@@ -121,32 +124,20 @@ TEST_F(RotationTabTest, TabKeyRunsThroughTheEntries) {
 // ---------------------------------------------------------------- Solve
 
 TEST_F(RotationTabTest, SolveTable) {
-  struct Case {
-    std::array<const char*, 6> in;
-    std::vector<std::string> out;
-    const char* angle;
-    const char* kind;
-  };
-  const Case cases[] = {
-      {{"5", "-6", "5", "0", "0", "-8"}, {"2", "8", "0", "0", "-8"}, "45.00º", kEllipse},
-      {{"2", "3", "-2", "4", "5", "6"}, {"2.4999998", "-2.4999998", "5.3758717", "3.4785051", "6"}, "18.43º", kHyperbola},
-      {{"1", "1", "2", "0", "0", "0"}, {"2.207107", "0.7928933", "0", "0", "0"}, "67.50º", kEllipse},
-      {{"1", "2", "1", "0", "0", "0"}, {"1.9999999", "0", "0", "0", "0"}, "45.00º", kParabola},
-      {{"1", "0", "1", "0", "0", "-4"}, {"1", "1", "0", "0", "-4"}, "0.00º", kEllipse},
-      {{"1", "0", "4", "0", "0", "-4"}, {"1", "4", "0", "0", "-4"}, "0.00º", kEllipse},
-      {{"0", "0", "0", "0", "0", "0"}, {"0", "0", "0", "0", "0"}, "0.00º", kParabola},
-      {{"0.1", "0.2", "0.1", "0", "0", "0"}, {"0.19999999", "0", "0", "0", "0"}, "45.00º", kParabola},
-      {{"2", "x", "2", "", "-", "7"}, {"2", "2", "0", "0", "7"}, "0.00º", kEllipse},
-  };
-  for (const Case& c : cases) {
+  for (const rotationcases::Case& c : rotationcases::kCases) {
     enter(c.in);
     solve();
-    EXPECT_EQ(turned(), c.out) << c.in[0] << " " << c.in[1] << " " << c.in[2];
-    EXPECT_EQ(text("angleofrotation"), c.angle) << c.in[0] << " " << c.in[1] << " " << c.in[2];
-    EXPECT_EQ(text("conicfind"), c.kind) << c.in[0] << " " << c.in[1] << " " << c.in[2];
+    std::string where;
+    for (auto v : c.in) where += std::string(v) + " ";
+    EXPECT_EQ(turned(), std::vector<std::string>(c.out.begin(), c.out.end())) << where;
+    EXPECT_EQ(text("angleofrotation"), c.angle) << where;
+    EXPECT_EQ(text("conicfind"), c.kind) << where;
   }
   // The entries stay as typed.
+  enter({"2", "x", "2", "", "-", "7"});
+  solve();
   EXPECT_EQ(text("brotation"), "x");
+  EXPECT_EQ(text("erotation"), "-");
 }
 
 TEST_F(RotationTabTest, TheFreshTabSolvesToNoTurn) {
@@ -196,32 +187,12 @@ TEST_F(RotationTabTest, ResetAllZeroesElevenFieldsAndEmptiesBothLabels) {
 
 TEST_F(RotationTabTest, ExampleProblemOpensOneWindow) {
   enter({"2", "3", "-2", "4", "5", "6"});
-  for (int press = 0; press < 2; ++press) {
-    main->setVisible(true);
-    kt::click(main->button("PushButton53"));
-  }
-  int live = 0;
-  for (kit::Window* w : kit::windows()) live += w->className() == "rotatedconics";
-  EXPECT_EQ(live, 1);
+  helpcheck::press(*main, "PushButton53", 2);
+  helpcheck::expectOneWindow({"rotatedconics", "Rotating a Conic to eliminate the Bxy term", 551, 441, 0, 0, 557, 451,
+                              &pictures::rotate1, "rotate.gif"});
   rotatedconics* w = kit::liveInstance<rotatedconics>();
   ASSERT_NE(w, nullptr);
-  EXPECT_TRUE(w->visible());
-  EXPECT_TRUE(w->floating());
-  EXPECT_FALSE(w->resizable());
-  EXPECT_EQ(w->title(), "Rotating a Conic to eliminate the Bxy term");
-  EXPECT_EQ(w->width(), 551);
-  EXPECT_EQ(w->height(), 441);
   ASSERT_EQ(w->controls().size(), 1u);
-  const kit::Canvas& canvas = w->canvas("Canvas1");
-  EXPECT_EQ(canvas.left(), 0);
-  EXPECT_EQ(canvas.top(), 0);
-  EXPECT_EQ(canvas.width(), 557);
-  EXPECT_EQ(canvas.height(), 451);
-  ASSERT_NE(canvas.backdrop(), nullptr);
-  EXPECT_EQ(canvas.backdrop(), pictures::rotate1());
-  EXPECT_EQ(canvas.backdrop()->fileName(), "rotate.gif");
-  EXPECT_EQ(canvas.backdrop()->width(), 557);
-  EXPECT_EQ(canvas.backdrop()->height(), 451);
   // Nothing on the tab changed.
   EXPECT_EQ(text("aaprime"), "0");
   EXPECT_EQ(text("brotation"), "3");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "page/pictures.h"
+#include "tabs/helpwindowcheck.h"
 #include "tabs/tabtest.h"
 #include "tabs/zeros/zerostab.h"
 
@@ -529,35 +530,18 @@ TEST_F(ZeroesTabTest, ShiftAndStoreMovesCroppedBlanksAndTextsUnchanged) {
 // ---------------------------------------------------------------- help
 
 TEST_F(ZeroesTabTest, HelpWindowOnceHoweverOftenPressedAndAfreshAfterItsCloseBox) {
+  // The canvas is larger than the window, which shows its top-left part.
+  // clang-format off
+  const helpcheck::Expected expected{"zeropolynomial", "Zeros of a Polynomial", 391, 245, 0, 0, 403, 307,
+                                     &pictures::zeroofpolynomial, "zeroofpolynomial.gif"};
+  // clang-format on
   for (int round = 0; round < 2; ++round) {
-    for (int press = 0; press < 3; ++press) {
-      main->setVisible(true);
-      kt::click(main->button("PushButton35"));
-    }
-    int live = 0;
-    for (kit::Window* w : kit::windows()) live += w->className() == "zeropolynomial";
-    EXPECT_EQ(live, 1);
+    SCOPED_TRACE(round == 0 ? "first window" : "after its close box");
+    helpcheck::press(*main, "PushButton35");
+    helpcheck::expectOneWindow(expected);
     kit::Window* w = kit::findWindow("zeropolynomial");
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->visible());
-    EXPECT_TRUE(w->floating());
-    EXPECT_TRUE(w->hasCloseBox());
-    EXPECT_FALSE(w->hasMinimizeBox());
-    EXPECT_FALSE(w->resizable());
-    EXPECT_EQ(w->title(), "Zeros of a Polynomial");
-    EXPECT_EQ(w->width(), 391);
-    EXPECT_EQ(w->height(), 245);
     ASSERT_EQ(w->controls().size(), 1u);
-    const kit::Canvas& canvas = w->canvas("Canvas1");
-    EXPECT_EQ(canvas.left(), 0);
-    EXPECT_EQ(canvas.top(), 0);
-    EXPECT_EQ(canvas.width(), 403);
-    EXPECT_EQ(canvas.height(), 307);
-    ASSERT_NE(canvas.backdrop(), nullptr);
-    EXPECT_EQ(canvas.backdrop(), pictures::zeroofpolynomial());
-    EXPECT_EQ(canvas.backdrop()->fileName(), "zeroofpolynomial.gif");
-    EXPECT_EQ(canvas.backdrop()->width(), 403);
-    EXPECT_EQ(canvas.backdrop()->height(), 307);
     // The window reads nothing of the tab.
     EXPECT_EQ(field("c").text(), "1");
     kt::closeBox(*w);
