@@ -3,8 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QStyle>
+#include <QFontMetrics>
 #include <algorithm>
 #include <limits>
 
@@ -126,40 +125,35 @@ void Label::applyFont() {
   if (widget_) widget_->update();
 }
 
-void Label::paint(QPainter& painter) const {
-  auto* label = static_cast<QLabel*>(widget_);
-  const DrawnText& d = drawn();
-  // At its own size the label keeps its own font, as the platform gives it.
-  if (d.pixelSize != d.ownSize || d.narrow) painter.setFont(detail::drawnFont(label->font(), d.pixelSize, d.narrow));
-  QRect area = label->contentsRect();
-  const int flags = static_cast<int>(QStyle::visualAlignment(label->layoutDirection(), label->alignment())) |
-                    (multiline_ || d.wrapped ? Qt::TextWordWrap : 0) | Qt::TextForceLeftToRight;
-  const QString text = detail::displayText(d.text);
-  if (!clip_) {
-    // Where it is laid out past the frame around it, a text that would
-    // cross the frame where the label places it (centred, say) is placed
-    // within the frame instead.
-    const TextBox box = fittedBox();
-    if (box.width < area.width() || box.height < area.height()) {
-      const QRect within(area.topLeft(), QSize(std::min(area.width(), box.width), std::min(area.height(), box.height)));
-      if (!within.contains(painter.fontMetrics().boundingRect(area, flags, text))) area = within;
-    }
-  }
-  label->style()->drawItemText(&painter, area, flags, label->palette(), label->isEnabled(), text, label->foregroundRole());
-}
-
-bool Label::selectable() const { return selectable_; }
-
 void Label::showOn(QLabel& label) const {
   const DrawnText& d = drawn();
-  const QFont font = d.pixelSize != d.ownSize || d.narrow
-                         ? detail::drawnFont(detail::uiFont(fontName_, textSize_, bold_, italic_, underline_), d.pixelSize, d.narrow)
-                         : detail::uiFont(fontName_, textSize_, bold_, italic_, underline_);
-  // Each is set only when it changes: setting one asks for another paint.
-  if (label.font() != font) label.setFont(font);
-  if (label.wordWrap() != (multiline_ || d.wrapped)) label.setWordWrap(multiline_ || d.wrapped);
+  const QFont own = detail::uiFont(fontName_, textSize_, bold_, italic_, underline_);
+  // At its own size the label keeps its own font, as the platform gives it.
+  const QFont font = d.pixelSize != d.ownSize || d.narrow ? detail::drawnFont(own, d.pixelSize, d.narrow) : own;
   const QString shown = detail::displayText(d.text);
+  const bool wraps = multiline_ || d.wrapped;
+  // Where it is laid out past the frame around it, a text that would cross
+  // the frame where the label places it (centred, say) is placed within the
+  // frame instead: the label's contents end at the frame.
+  QMargins margins;
+  if (!clip_) {
+    const TextBox box = fittedBox();
+    if (box.width < width_ || box.height < height_) {
+      const QRect all(0, 0, width_, height_), within(0, 0, box.width, box.height);
+      const int flags = static_cast<int>(label.alignment()) | (wraps ? Qt::TextWordWrap : 0);
+      if (!within.contains(QFontMetrics(font).boundingRect(all, flags, shown)))
+        margins = QMargins(0, 0, width_ - box.width, height_ - box.height);
+    }
+  }
+  // Each is set only when it changes, and none asks for another paint: this
+  // runs as the label is painted.
+  const bool blocked = label.testAttribute(Qt::WA_UpdatesDisabled);
+  label.setAttribute(Qt::WA_UpdatesDisabled, true);
+  if (label.font() != font) label.setFont(font);
+  if (label.wordWrap() != wraps) label.setWordWrap(wraps);
+  if (label.contentsMargins() != margins) label.setContentsMargins(margins);
   if (label.text() != shown) label.setText(shown);
+  label.setAttribute(Qt::WA_UpdatesDisabled, blocked);
 }
 
 // One line of text sits in the middle of the label's height, level with

@@ -8,7 +8,6 @@
 #include "kit/control.h"
 
 class QLabel;
-class QPainter;
 
 namespace kit {
 
@@ -52,11 +51,8 @@ class Label : public Control {
   DrawnText drawing() const override { return drawn(); }
   std::string toolTip() const override;
 
-  // Framework use: draws the text as drawn() says, on the label's widget;
-  // a selectable label instead gives its widget the text, font and wrapping
-  // to draw (and select) itself.
-  void paint(QPainter& painter) const;
-  bool selectable() const;
+  // Framework use: gives the label's widget, as it is painted, the text,
+  // font, wrapping and space that drawn() says.
   void showOn(QLabel& widget) const;
 
  private:

@@ -105,12 +105,6 @@ void FieldWidget::mousePressEvent(QMouseEvent* event) {
 }
 
 void LabelWidget::paintEvent(QPaintEvent* event) {
-  if (!owner_.selectable()) {
-    QPainter p(this);
-    owner_.paint(p);
-    return;
-  }
-  // A selectable label draws and selects the text it holds itself.
   owner_.showOn(*this);
   QLabel::paintEvent(event);
 }

@@ -24,8 +24,7 @@ class RadioWidget : public QRadioButton {
 };
 
 // A label that draws its text as kit/fitting.h says, working it out when it
-// is first painted after a change (a selectable one hands it to the label
-// it is, for the selection).
+// is first painted after a change.
 class LabelWidget : public QLabel {
  public:
   LabelWidget(Label& owner, QWidget* parent) : QLabel(parent), owner_(owner) {}
