@@ -61,7 +61,7 @@ int child(int fd, char* argv0, bool withPages) {
   app::startup();
   Window1& main = kit::instance<Window1>();
   if (!kit::testing::waitUntilShown(main, 10000)) return 2;
-  const std::string report = std::to_string(main.controls().size()) + " " +
+  const std::string report = std::to_string(main.controlsMade()) + " " +
                              std::to_string(kit::picturesRead().size()) + "\n";
   // The time is taken now; the memory once the program is idle.
   if (write(fd, report.data(), report.size()) < 0) return 3;
