@@ -180,8 +180,8 @@ bool runOnce(char* self, bool withPages, Run& out, const std::string& callgrindO
   int status = 0;
   waitpid(pid, &status, 0);
   long rss = 0;
-  if (std::sscanf(text.c_str(), "%ld %ld %ld %lld %ld", &out.controls, &out.waiting, &out.pictures,
-                  &out.instructions, &rss) != 5)
+  if (std::sscanf(text.c_str(), "%ld %ld %ld %lld %ld", &out.controls, &out.waiting, &out.pictures, &out.instructions,
+                  &rss) != 5)
     return false;
   out.millis = std::chrono::duration<double, std::milli>(shown - start).count();
   out.mebibytes = rss / 1024.0;
@@ -207,8 +207,8 @@ std::string millions(double instructions) {
 // The callgrind line: one child of each under valgrind.
 void countUnderCallgrind(char* self) {
 #ifdef QUORVEL_CALLGRIND
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                       ("quorvel-bench-startup-" + std::to_string(getpid()));
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("quorvel-bench-startup-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
   Run full{}, ref{};
   const bool ran = runOnce(self, true, full, (folder / "full").string()) &&

@@ -201,10 +201,12 @@ class Window {
     int key;
     std::function<void()> create;
   };
-  std::vector<Part> waiting_;  // the parts not made yet, in the order asked for
+  // The parts not made yet, in the order asked for.
+  std::vector<Part> waiting_;
   int partsAsked_ = 0;
-  int partKey_ = -1;  // while a part is made: its key
-  int partTab_ = 0;   // and its tab
+  // While a part is made: its key and its tab.
+  int partKey_ = -1;
+  int partTab_ = 0;
   std::unordered_map<std::string_view, Control*> byName_;  // views of the controls' own names
   std::vector<Control*> focusOrder_;  // the keyboard order of every control
   std::set<int> realisedTabs_;        // tabs whose widgets are made

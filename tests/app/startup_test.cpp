@@ -141,7 +141,9 @@ TEST_P(PagesWhenNeeded, ReadTheSameAsPagesMadeAtStart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Reads, PagesWhenNeeded, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return "case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return "case" + std::to_string(info.index);
+                         });
 
 using StartUp = AppTest;
 

@@ -84,7 +84,8 @@ TEST_F(Style, TheMenuBarOverflowButtonShowsTheToolkitsIcon) {
   kit::MenuBar bar;
   for (const char* name : {"Calculate", "Convert", "Features"}) {
     auto& menu = bar.append(std::make_unique<kit::MenuItem>(name, name, "", false, kit::MenuItemKind::Plain));
-    menu.append(std::make_unique<kit::MenuItem>(std::string(name) + "Item", "Item", "", true, kit::MenuItemKind::Plain));
+    menu.append(
+        std::make_unique<kit::MenuItem>(std::string(name) + "Item", "Item", "", true, kit::MenuItemKind::Plain));
   }
   Narrow::bar = &bar;
   Narrow& w = kit::instance<Narrow>();

@@ -1,5 +1,6 @@
 #include "kit/qt/style.h"
 
+#include <qdrawutil.h>
 #include <QEvent>
 #include <QGroupBox>
 #include <QImageReader>
@@ -9,7 +10,6 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolButton>
-#include <qdrawutil.h>
 
 // Fusion draws a group box's frame from a picture of its own, read with
 // QPixmap(file name): the format detection behind it loads every image
