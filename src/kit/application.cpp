@@ -4,10 +4,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QProxyStyle>
-#include <QStyleFactory>
-#include <QStyleOptionButton>
 #include <QWindow>
 #include <cstdio>
 #include <map>
@@ -19,6 +15,7 @@
 #include "kit/menu.h"
 #include "kit/qt/adapters.h"
 #include "kit/qt/internal.h"
+#include "kit/qt/style.h"
 #include "kit/window.h"
 
 namespace kit {
@@ -78,29 +75,6 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-// The platform's widget style, with a focus frame on every push button
-// that has the keyboard focus: the default button's own outline looks
-// the same with and without the focus, so it needs a mark of its own.
-class ProgramStyle : public QProxyStyle {
- public:
-  ProgramStyle() : QProxyStyle(QStyleFactory::create("Fusion")) {}
-
-  void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                   const QWidget* widget) const override {
-    QProxyStyle::drawControl(element, option, painter, widget);
-    if (element != CE_PushButton || !(option->state & State_HasFocus)) return;
-    const QRect inner = option->rect.adjusted(3, 3, -4, -4);
-    if (inner.width() < 4 || inner.height() < 4) return;
-    painter->save();
-    QPen pen(option->palette.color(QPalette::Highlight));
-    pen.setStyle(Qt::DotLine);
-    painter->setPen(pen);
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(inner);
-    painter->restore();
-  }
-};
-
 }  // namespace
 
 struct Platform::Impl {
@@ -118,7 +92,7 @@ Platform::Platform(int& argc, char** argv) {
   // exactly. The display name falls back to this name where it is asked
   // for (the message boxes' title).
   QApplication::setApplicationName("Quorvel");
-  QApplication::setStyle(new ProgramStyle);
+  QApplication::setStyle(new detail::ProgramStyle);
   QApplication::setQuitOnLastWindowClosed(false);
   impl_->app.installEventFilter(&impl_->tracker);
   QObject::connect(&impl_->app, &QGuiApplication::focusWindowChanged, &impl_->app, [](QWindow*) {

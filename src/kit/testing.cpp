@@ -7,6 +7,10 @@
 #include <QEnterEvent>
 #include <QLineEdit>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolButton>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -22,6 +26,11 @@
 #include "kit/fitting.h"
 #include "kit/numbers.h"
 #include "kit/qt/internal.h"
+#include "kit/qt/style.h"
+
+#ifdef __linux__
+#include <link.h>
+#endif
 
 #ifdef QUORVEL_XCB
 #include <QtGui/qguiapplication_platform.h>
@@ -40,6 +49,13 @@ void clickAt(QWidget* w, QPoint at) {
 }
 
 std::string yes(bool b) { return b ? "true" : "false"; }
+
+PictureRef pictureOf(QImage image, const std::string& name) {
+  auto data = std::make_unique<detail::PictureData>();
+  data->image = std::move(image);
+  data->fileName = name;
+  return std::make_shared<Picture>(std::move(data));
+}
 
 
 // A user cannot reach a control that does not show: a test that tries has
@@ -389,10 +405,42 @@ bool waitUntilActive(Window& window, int timeoutMs) {
 
 PictureRef grab(Control& control) {
   settle();
-  auto data = std::make_unique<detail::PictureData>();
-  data->image = control.widget()->grab().toImage();
-  data->fileName = control.name();
-  return std::make_shared<Picture>(std::move(data));
+  return pictureOf(control.widget()->grab().toImage(), control.name());
+}
+
+PictureRef grabInBaseStyle(Control& control) {
+  settle();
+  QWidget* w = control.widget();
+  const std::unique_ptr<QStyle> base(detail::makeBaseStyle());
+  w->setStyle(base.get());
+  QImage image = w->grab().toImage();
+  w->setStyle(nullptr);  // the application's again
+  return pictureOf(std::move(image), control.name());
+}
+
+OverflowIcons menuOverflowIcons(Window& window) {
+  settle();
+  QMenuBar* bar = static_cast<QMainWindow*>(window.frameWidget())->menuBar();
+  auto* button = bar->findChild<QToolButton*>("qt_menubar_ext_button", Qt::FindDirectChildrenOnly);
+  if (!button || !button->isVisible()) return {};
+  const std::unique_ptr<QStyle> baseStyle(detail::makeBaseStyle());
+  const QIcon base = baseStyle->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, bar);
+  const QSize size = button->iconSize();
+  return {pictureOf(button->icon().pixmap(size).toImage(), "held"), pictureOf(base.pixmap(size).toImage(), "base")};
+}
+
+std::vector<std::string> imagePluginsLoaded() {
+  std::vector<std::string> files;
+#ifdef __linux__
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* out) {
+        const std::string file = info->dlpi_name ? info->dlpi_name : "";
+        if (file.find("/imageformats/") != std::string::npos) static_cast<std::vector<std::string>*>(out)->push_back(file);
+        return 0;
+      },
+      &files);
+#endif
+  return files;
 }
 
 Ink inkExtent(Control& control) {

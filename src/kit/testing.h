@@ -111,6 +111,24 @@ struct Ink {
 };
 Ink inkExtent(Control& control);
 
+// The same picture drawn by the toolkit's own style, without what the
+// program's style adds or draws its own way: where the two differ, the
+// program's style draws something else than the toolkit would.
+PictureRef grabInBaseStyle(Control& control);
+
+// The menu bar's overflow button, shown when the menus do not fit the
+// window: its icon as the button holds it, and the icon the toolkit's own
+// style gives it, each drawn at the button's icon size. Both nullptr while
+// the button does not show.
+struct OverflowIcons {
+  PictureRef held, base;
+};
+OverflowIcons menuOverflowIcons(Window& window);
+
+// The toolkit's image plugins loaded into the process so far (their files;
+// empty where none is, or where the platform cannot tell).
+std::vector<std::string> imagePluginsLoaded();
+
 // The colour drawn at a point of the window's content area (window
 // coordinates).
 Colour pixel(Window& window, int x, int y);

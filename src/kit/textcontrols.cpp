@@ -94,7 +94,7 @@ TextBox Label::fittedBox() const {
   TextBox box{width_, height_, multiline_, fit_};
   // A label laid out past the frame around it draws its text within the
   // frame, one pixel inside its border.
-  for (const auto& c : window_.controls()) {
+  for (const auto& c : window_.madeControls()) {
     if (c.get() == this || !framesPlace(*c, tabPanelIndex_)) continue;
     const int border = c->kind() == Kind::Rectangle ? static_cast<const Rectangle&>(*c).borderWidth() : 1;
     const int right = c->left() + c->width() - border - 1, bottom = c->top() + c->height() - border - 1;

@@ -51,6 +51,8 @@ Window::Window(std::string className) : className_(std::move(className)) {
 }
 
 Window::~Window() {
+  // No part is made once the window goes.
+  waiting_.clear();
   // Floating windows placed over this one go first: their frames are its
   // children.
   for (Window* w : windows())
@@ -161,9 +163,71 @@ bool Window::handleKey(const std::string& key, bool isReturn) {
   return onKeyDown(key);
 }
 
-Control* Window::find(std::string_view name) const {
+Control* Window::findMade(std::string_view name) const {
   auto it = byName_.find(name);
   return it == byName_.end() ? nullptr : it->second;
+}
+
+Control* Window::find(std::string_view name) const {
+  if (Control* c = findMade(name)) return c;
+  // Not made yet: the parts waiting are made in order until it is. A part
+  // being made names only its own controls, so it makes none.
+  auto* self = const_cast<Window*>(this);
+  while (partKey_ < 0 && !waiting_.empty()) {
+    self->makePart(0);
+    if (Control* c = findMade(name)) return c;
+  }
+  return nullptr;
+}
+
+void Window::createEveryPart() const {
+  auto* self = const_cast<Window*>(this);
+  while (partKey_ < 0 && !waiting_.empty()) self->makePart(0);
+}
+
+bool Window::tabShown(int tab) const {
+  if (tab == 0 || !tabPanel_) return true;
+  return built_ ? realisedTabs_.count(tab) > 0 : tab == tabPanel_->value() + 1;
+}
+
+void Window::createWhenNeeded(int tab, std::function<void()> create) {
+  const int key = 2 * ++partsAsked_;
+  if (tabShown(tab)) runPart(key, tab, create);
+  else waiting_.push_back({tab, key, std::move(create)});
+}
+
+void Window::makeWaitingPartsOf(int tab) {
+  for (std::size_t i = 0; i < waiting_.size();) {
+    if (waiting_[i].tab == tab) makePart(i);
+    else ++i;
+  }
+}
+
+void Window::makePart(std::size_t index) {
+  const Part part = std::move(waiting_[index]);
+  waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(index));
+  runPart(part.key, part.tab, part.create);
+}
+
+void Window::runPart(int key, int tab, const std::function<void()>& create) {
+  partKey_ = key;
+  partTab_ = tab;
+  try {
+    create();
+  } catch (...) {
+    partKey_ = -1;
+    throw;
+  }
+  partKey_ = -1;
+  // While the window is built, building finishes the part with the rest.
+  if (!built_) return;
+  computeFocusOrder();
+  // Its Open events, in creation order, as at build.
+  const auto [first, last] = std::equal_range(orderKeys_.begin(), orderKeys_.end(), key);
+  std::vector<Control*> made;
+  for (auto i = first - orderKeys_.begin(); i < last - orderKeys_.begin(); ++i) made.push_back(controls_[i].get());
+  for (Control* c : made)
+    if (raises(c->kind(), Event::Open)) c->raise(Event::Open);
 }
 
 Control& Window::control(std::string_view name) const {
@@ -210,7 +274,7 @@ bool Window::shownInWindow(const Control& c) const {
   if (tab > 0 && tabPanel_ && &c != tabPanel_ && tabPanel_->value() != tab - 1) return false;
   if (!c.visible()) return false;
   if (c.parentName_.empty() || c.parentName_ == c.name_) return true;
-  const Control* parent = find(c.parentName_);
+  const Control* parent = findMade(c.parentName_);
   return parent ? shownInWindow(*parent) : true;
 }
 
@@ -257,10 +321,14 @@ void Window::applyTabOrder() {
 }
 
 Control& Window::add(std::unique_ptr<Control> control) {
-  if (find(control->name())) throw std::invalid_argument("two controls named " + control->name());
-  controls_.push_back(std::move(control));
-  byName_.emplace(std::string_view(controls_.back()->name()), controls_.back().get());
-  return *controls_.back();
+  if (findMade(control->name())) throw std::invalid_argument("two controls named " + control->name());
+  // After the controls made before it in creation order.
+  const int key = partKey_ >= 0 ? partKey_ : 2 * partsAsked_ + 1;
+  const auto at = std::upper_bound(orderKeys_.begin(), orderKeys_.end(), key) - orderKeys_.begin();
+  orderKeys_.insert(orderKeys_.begin() + at, key);
+  Control& made = **controls_.insert(controls_.begin() + at, std::move(control));
+  byName_.emplace(std::string_view(made.name()), &made);
+  return made;
 }
 
 // A control of the kind, without its widget yet.
@@ -290,24 +358,29 @@ Control& Window::create(const ControlRow& row) {
   // The row first: an option the kind cannot use is reported before
   // anything is made.
   checkRow(row);
-  if (!row.parent.empty() && !find(row.parent))
+  if (!row.parent.empty() && !findMade(row.parent))
     throw LayoutError("control " + std::string(row.name) + " of window " + className_ + " names parent " +
                       std::string(row.parent) + ", which is not created before it");
+  if (partKey_ >= 0 && partTab_ > 0 && row.tab != partTab_)
+    throw LayoutError("control " + std::string(row.name) + " of window " + className_ + " is on tab " +
+                      std::to_string(row.tab) + ", not on tab " + std::to_string(partTab_) +
+                      " of the part that makes it");
   // Create by kind, add under its name.
   Control& control = add(makeControl(*this, row.kind, std::string(row.name)));
   // The tab control's widget is made at once: the pages hang on it.
   if (row.kind == Kind::TabPanel) control.realise(content_);
-  // A control on a tab not shown at start keeps its row until first used;
-  // the others get their text size, backdrop and layout list now.
-  const bool later = !built_ && tabPanel_ && row.kind != Kind::TabPanel && row.tab > 0 &&
-                     row.tab != tabPanel_->value() + 1;
+  // A control on a tab not shown yet keeps its row until first used; the
+  // others get their text size, backdrop and layout list now.
+  const bool later = tabPanel_ && row.kind != Kind::TabPanel && !tabShown(row.tab);
   if (later) control.defer(row);
   else control.configureFrom(row);
   if (row.kind == Kind::TabPanel && !tabPanel_) {
     tabPanel_ = static_cast<TabPanel*>(&control);
     QObject::connect(static_cast<QTabWidget*>(control.widget_), &QTabWidget::currentChanged, content_, [this] {
-      // A tab's widgets are made when it is first shown.
-      realiseTab(tabPanel_->value() + 1);
+      // A tab's parts and widgets are made when it is first shown.
+      const int tab = tabPanel_->value() + 1;
+      makeWaitingPartsOf(tab);
+      realiseTab(tab);
       refreshShown();
     });
   }
@@ -412,11 +485,11 @@ const std::function<bool()>* Window::menuHandler(std::string_view item) const {
 
 void Window::setMenuBar(MenuBar& bar) { bar.attach(*this); }
 
-void Window::finishControls() {
+void Window::computeFocusOrder() {
   // Keyboard order: by TabIndex within each container, containers in place.
   std::map<std::string, std::vector<Control*>> children;
   for (const auto& c : controls_) {
-    std::string parent = find(c->parentOf()) ? c->parentOf() : std::string();
+    std::string parent = findMade(c->parentOf()) ? c->parentOf() : std::string();
     children[parent].push_back(c.get());
   }
   focusOrder_.clear();
@@ -431,6 +504,12 @@ void Window::finishControls() {
     }
   };
   visit(visit, "");
+}
+
+void Window::finishControls() {
+  // The parts of the selected tab, even if it changed while they were asked for.
+  if (tabPanel_) makeWaitingPartsOf(tabPanel_->value() + 1);
+  computeFocusOrder();
   // The widgets of the controls on no tab, and of the selected tab.
   built_ = true;
   realiseTab(0);
@@ -443,8 +522,10 @@ void Window::build() {
   bindMenuCommands();
   finishControls();
   refreshShown();
+  std::vector<Control*> opening;
   for (const auto& c : controls_)
-    if (raises(c->kind(), Event::Open)) c->raise(Event::Open);
+    if (raises(c->kind(), Event::Open)) opening.push_back(c.get());
+  for (Control* c : opening) c->raise(Event::Open);
   onOpen();
   if (visibleOnBuild_ && !closed_) setVisible(true);
 }

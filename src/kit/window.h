@@ -60,7 +60,8 @@ class Window {
   // Off macOS the main window takes the menu bar with it: closing it quits.
   void setQuitOnClose(bool on) { quitOnClose_ = on; }
 
-  // Controls.
+  // Controls. A look-up by name or the list of every control first makes
+  // the parts still waiting that it may need (createWhenNeeded).
   Control* find(std::string_view name) const;
   // A control by name and class: throws std::out_of_range for an unknown
   // name or a control of another kind.
@@ -83,7 +84,10 @@ class Window {
   GroupBox& groupBox(std::string_view name) const;
   TabPanel* tabPanel() const { return tabPanel_; }
   // Every control in creation order.
-  const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+  const std::vector<std::unique_ptr<Control>>& controls() const {
+    createEveryPart();
+    return controls_;
+  }
   // The visible, enabled default button that Return presses, if any.
   PushButton* defaultButton() const;
   // The control that has the window's keyboard focus (the one keys reach
@@ -94,6 +98,29 @@ class Window {
   // under its name, text size, backdrop, apply its layout list).
   Control& create(const ControlRow& row);
   void create(std::span<const ControlRow> rows);
+  // A part of the window made when first needed: the controls that
+  // `create` makes (a tab's page, with its references and handlers), every
+  // one of them on tab `tab`. A part on no tab (0), in a window without a
+  // tab control, or on a tab already shown (at start: the selected one) is
+  // made at once. Any other waits until its tab is first shown, a look-up
+  // by name asks for a control the window does not hold yet, or every
+  // control is listed; the parts waiting are made in the order they were
+  // asked for. Until then nothing of it exists and nothing can reach it, so
+  // nothing can tell it came late: its controls take their places in
+  // creation and keyboard order as if made at once, a control on a tab not
+  // shown yet is configured on first use as at start, and their Open events
+  // run as it is made, as they do at build.
+  void createWhenNeeded(int tab, std::function<void()> create);
+  // Makes every part still waiting.
+  void createEveryPart() const;
+  // For tests and benchmarks, which must not make the parts by asking: how
+  // many controls are made, and how many parts wait.
+  std::size_t controlsMade() const { return controls_.size(); }
+  // The controls made so far, making nothing: for look-ups among controls
+  // that exist, such as the frames around a label being drawn (its own
+  // tab's page is made, and the controls on no tab are).
+  const std::vector<std::unique_ptr<Control>>& madeControls() const { return controls_; }
+  std::size_t partsWaiting() const { return waiting_.size(); }
   // Applies a window-level layout list.
   void apply(const WindowRow& row);
   void applyList(std::string_view bytes);
@@ -137,6 +164,15 @@ class Window {
 
  private:
   Control& add(std::unique_ptr<Control> control);
+  // A control by name among those made, making nothing.
+  Control* findMade(std::string_view name) const;
+  // Makes the waiting part at `index`, or a part asked for with the key
+  // `key` (its place in creation order).
+  void makePart(std::size_t index);
+  void runPart(int key, int tab, const std::function<void()>& create);
+  void makeWaitingPartsOf(int tab);
+  bool tabShown(int tab) const;
+  void computeFocusOrder();
   [[noreturn]] void wrongKind(const Control& c) const;
   void finishControls();
   static std::unique_ptr<Control> makeControl(Window& w, Kind kind, const std::string& name);
@@ -160,6 +196,21 @@ class Window {
   QWidget* content_ = nullptr;
   TabPanel* tabPanel_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
+  // Where each control of controls_ stands in creation order: 2p for the
+  // controls of the p-th part asked for, 2p + 1 for those made outside any
+  // part once p parts were asked for. Ascending; a part made late slots in.
+  std::vector<int> orderKeys_;
+  struct Part {
+    int tab;
+    int key;
+    std::function<void()> create;
+  };
+  // The parts not made yet, in the order asked for.
+  std::vector<Part> waiting_;
+  int partsAsked_ = 0;
+  // While a part is made: its key and its tab.
+  int partKey_ = -1;
+  int partTab_ = 0;
   std::unordered_map<std::string_view, Control*> byName_;  // views of the controls' own names
   std::vector<Control*> focusOrder_;  // the keyboard order of every control
   std::set<int> realisedTabs_;        // tabs whose widgets are made

@@ -16,8 +16,8 @@ const kit::ControlRow kTabPanel{
 
 }  // namespace
 
-TabHost::TabHost(std::string className, std::vector<PageMaker> pages)
-    : Window(std::move(className)), makers_(std::move(pages)) {
+TabHost::TabHost(std::string className, std::vector<PageSlot> pages)
+    : Window(std::move(className)), slots_(std::move(pages)) {
   // Help windows open over this window.
   kit::setMainWindow(this);
 }
@@ -28,8 +28,10 @@ void TabHost::buildFrame() { apply(kFrame); }
 
 void TabHost::buildControls() {
   create(kTabPanel);
-  // Each page creates its own controls and binds its handlers. Only the
-  // selected tab's controls show, so the order of the pages has no visible
-  // effect.
-  for (PageMaker make : makers_) pages_.push_back(make(*this));
+  // Each page creates its own controls and binds its handlers, the page of
+  // a tab not shown yet when first needed. Only the selected tab's controls
+  // show, so the order of the pages has no visible effect.
+  pages_.resize(slots_.size());
+  for (std::size_t i = 0; i < slots_.size(); ++i)
+    createWhenNeeded(slots_[i].tab, [this, i] { pages_[i] = slots_[i].make(*this); });
 }

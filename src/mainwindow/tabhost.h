@@ -1,6 +1,9 @@
 // A window that holds the main window's frame and tab control with the tab
 // pages given. The main window holds all twelve; a test or a benchmark
-// holds one page, or none.
+// holds one page, or none. A page given with its tab is made when first
+// needed (kit::Window::createWhenNeeded): at start only the selected tab's
+// page is made, another when its tab is first shown or one of its controls
+// is first looked up; nothing can tell the difference.
 #pragma once
 
 #include <memory>
@@ -17,15 +20,24 @@ class TabHost : public kit::Window {
   static std::unique_ptr<Page> make(kit::Window& window) {
     return std::make_unique<P>(window);
   }
+  // A page and the tab its controls are on; 0 when not known: made with
+  // the window.
+  struct PageSlot {
+    int tab;
+    PageMaker make;
+  };
 
-  TabHost(std::string className, std::vector<PageMaker> pages);
+  TabHost(std::string className, std::vector<PageSlot> pages);
   ~TabHost() override;
 
   // The page of a class (nullptr when this window does not hold one).
   template <class P>
   P* page() const {
-    for (const auto& p : pages_)
-      if (auto* found = dynamic_cast<P*>(p.get())) return found;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (const auto& p : pages_)
+        if (auto* found = dynamic_cast<P*>(p.get())) return found;
+      createEveryPart();
+    }
     return nullptr;
   }
 
@@ -34,7 +46,7 @@ class TabHost : public kit::Window {
   void buildControls() override;
 
  private:
-  std::vector<PageMaker> makers_;
+  std::vector<PageSlot> slots_;
   std::vector<std::unique_ptr<Page>> pages_;
 };
 
@@ -42,5 +54,5 @@ class TabHost : public kit::Window {
 template <class P>
 class OneTabHost : public TabHost {
  public:
-  OneTabHost() : TabHost("Window1", {&TabHost::make<P>}) {}
+  OneTabHost() : TabHost("Window1", {{0, &TabHost::make<P>}}) {}
 };

@@ -19,32 +19,42 @@
 #include "units/mrunit.h"
 
 bool Window1::withPages = true;
+bool Window1::allPagesAtStart = false;
 
 namespace {
 
-const std::vector<TabHost::PageMaker>& allPages() {
+const std::vector<TabHost::PageSlot>& allPages() {
   // clang-format off
-  static const std::vector<TabHost::PageMaker> pages{
-      &TabHost::make<GeometryTab>,    // 1 "Geometry"
-      &TabHost::make<TriangleTab>,    // 2 "Triangulator"
-      &TabHost::make<LawsTab>,        // 3 "Laws"
-      &TabHost::make<ZeroesTab>,      // 4 "Zeroes"
-      &TabHost::make<LogsTab>,        // 5 "Logs / Exp."
-      &TabHost::make<VectorsTab>,     // 6 "Vectors"
-      &TabHost::make<ConicsTab>,      // 7 "Conics"
-      &TabHost::make<RotationTab>,    // 8 "Axes Rotation"
-      &TabHost::make<MatricesTab>,    // 9 "Matrices"
-      &TabHost::make<LinEqTab>,       // 10 "Lin Eq."
-      &TabHost::make<SequenceTab>,    // 11 "Seq."
-      &TabHost::make<OtherTab>,       // 12 "Other"
+  static const std::vector<TabHost::PageSlot> pages{
+      {1,  &TabHost::make<GeometryTab>},    // "Geometry"
+      {2,  &TabHost::make<TriangleTab>},    // "Triangulator"
+      {3,  &TabHost::make<LawsTab>},        // "Laws"
+      {4,  &TabHost::make<ZeroesTab>},      // "Zeroes"
+      {5,  &TabHost::make<LogsTab>},        // "Logs / Exp."
+      {6,  &TabHost::make<VectorsTab>},     // "Vectors"
+      {7,  &TabHost::make<ConicsTab>},      // "Conics"
+      {8,  &TabHost::make<RotationTab>},    // "Axes Rotation"
+      {9,  &TabHost::make<MatricesTab>},    // "Matrices"
+      {10, &TabHost::make<LinEqTab>},       // "Lin Eq."
+      {11, &TabHost::make<SequenceTab>},    // "Seq."
+      {12, &TabHost::make<OtherTab>},       // "Other"
   };
   // clang-format on
   return pages;
 }
 
+std::vector<TabHost::PageSlot> pagesOfWindow1() {
+  if (!Window1::withPages) return {};
+  std::vector<TabHost::PageSlot> pages = allPages();
+  // A page of no known tab is made with the window.
+  if (Window1::allPagesAtStart)
+    for (TabHost::PageSlot& page : pages) page.tab = 0;
+  return pages;
+}
+
 }  // namespace
 
-Window1::Window1() : TabHost("Window1", withPages ? allPages() : std::vector<PageMaker>{}) {
+Window1::Window1() : TabHost("Window1", pagesOfWindow1()) {
   // Off macOS the menu bar lives in this window: closing it ends the program.
   setQuitOnClose(!kit::onMacOS());
 }

@@ -20,6 +20,10 @@ class Window1 : public TabHost {
   // tab control and no page, the reference the full window is measured
   // against.
   static bool withPages;
+  // For tests only: true makes every page with the window, as start-up did
+  // before a page was made when first needed; the reference the pages made
+  // later are compared with.
+  static bool allPagesAtStart;
 
  protected:
   void buildFrame() override;

@@ -158,4 +158,106 @@ TEST(LazyBuild, AWrongRowOnAHiddenTabFailsAtBuild) {
   EXPECT_EQ(kit::liveInstance<BadTwin>(), nullptr);
 }
 
+
+// Parts made when first needed: a window whose tabs' controls come in
+// parts, as the main window's pages do, and one control made after them.
+namespace parts {
+
+const ControlRow kTabs = {"Tabs", Kind::TabPanel, 0, 0, 400, 300, 0, 0, "", 0, "One\rTwo\rThree", ""};
+const ControlRow kFooter = {"Footer", Kind::Label, 0, 280, 400, 20, 0, 0, "", 12, "end", ""};
+
+ControlRow fieldRow(const char* name, int tab) { return {name, Kind::TextClass, 20, 60, 80, 22, tab, 0, "Tabs", 12, "", ""}; }
+ControlRow popupRow(const char* name, int tab) { return {name, Kind::PopupMenu, 20, 90, 80, 22, tab, 1, "Tabs", 12, "", ""}; }
+
+class Parted : public kit::Window {
+ public:
+  Parted() : Window("parted") {}
+  std::vector<std::string> log;
+  bool wrongTab = false;
+
+ protected:
+  void buildFrame() override { apply(kit::WindowRow{"Parted", 400, 300, 0, 0, "fixed"}); }
+  void buildControls() override {
+    create(kTabs);
+    for (int tab : {1, 2, 3}) {
+      createWhenNeeded(tab, [this, tab] {
+        const std::string n = std::to_string(tab);
+        log.push_back("make " + n);
+        create(fieldRow(("F" + n).c_str(), wrongTab && tab == 3 ? 2 : tab));
+        create(popupRow(("P" + n).c_str(), tab));
+        bind("P" + n, Event::Open, std::function<void()>([this, n] {
+          popup("P" + n).addRow("row");
+          popup("P" + n).setListIndex(0);
+          field("F" + n).setText("opened");
+          log.push_back("open " + n);
+        }));
+      });
+    }
+    create(kFooter);
+  }
+};
+
+std::vector<std::string> names(const kit::Window& w) {
+  std::vector<std::string> out;
+  for (const auto& c : w.controls()) out.push_back(c->name());
+  return out;
+}
+
+const std::vector<std::string> kCreationOrder{"Tabs", "F1", "P1", "F2", "P2", "F3", "P3", "Footer"};
+
+class Parts : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    for (kit::Window* win : kit::windows()) win->close();
+    kt::settle();
+  }
+};
+
+TEST_F(Parts, OnlyTheShownTabsPartIsMadeAtStart) {
+  Parted& w = kit::instance<Parted>();
+  EXPECT_EQ(w.log, (std::vector<std::string>{"make 1", "open 1"}));
+  EXPECT_EQ(w.partsWaiting(), 2u);
+  EXPECT_EQ(w.controlsMade(), 4u);
+}
+
+TEST_F(Parts, ALookUpMakesThePartsInOrderUpToTheOneThatHoldsTheName) {
+  Parted& w = kit::instance<Parted>();
+  w.log.clear();
+  // Made and opened before the read returns: the read sees the Open handler's work.
+  EXPECT_EQ(w.field("F3").text(), "opened");
+  EXPECT_EQ(w.popup("P3").listIndex(), 0);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"make 2", "open 2", "make 3", "open 3"}));
+  EXPECT_EQ(w.partsWaiting(), 0u);
+  EXPECT_FALSE(w.control("F3").realised());
+}
+
+TEST_F(Parts, ShowingATabMakesItsPartAloneAndCreationOrderHolds) {
+  Parted& w = kit::instance<Parted>();
+  w.log.clear();
+  kt::selectTab(w, 3);
+  EXPECT_EQ(w.log, (std::vector<std::string>{"make 3", "open 3"}));
+  EXPECT_TRUE(w.control("F3").shown());
+  EXPECT_EQ(w.field("F3").text(), "opened");
+  EXPECT_EQ(w.partsWaiting(), 1u);
+  // Listing every control makes the rest, in their places.
+  EXPECT_EQ(names(w), kCreationOrder);
+  EXPECT_EQ(w.log.back(), "open 2");
+  EXPECT_FALSE(w.control("F2").shown());
+}
+
+TEST_F(Parts, ANameNoPartHoldsMakesThemAllAndIsNotFound) {
+  Parted& w = kit::instance<Parted>();
+  EXPECT_EQ(w.find("Nothing"), nullptr);
+  EXPECT_EQ(w.partsWaiting(), 0u);
+  EXPECT_EQ(names(w), kCreationOrder);
+}
+
+TEST_F(Parts, AControlOfAPartOnAnotherTabIsAnError) {
+  Parted& w = kit::instance<Parted>();
+  w.wrongTab = true;
+  EXPECT_THROW(w.control("F3"), kit::LayoutError);
+}
+
+}  // namespace parts
+
 }  // namespace
