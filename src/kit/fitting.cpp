@@ -202,6 +202,12 @@ class Ladder {
   bool narrow(int i) const { return steps_[static_cast<size_t>(i)].narrow; }
   // The step of the own size in the face of step i.
   int ownStepOf(int i) const { return narrow(i) ? 1 : 0; }
+  // The step a text was drawn at.
+  int stepOf(const DrawnText& d) const {
+    for (int i = 0; i < count(); ++i)
+      if (size(i) == d.pixelSize && narrow(i) == d.narrow) return i;
+    return last();
+  }
 
   QFont font(int i) const {
     QFont f = narrow(i) ? narrow_ : normal_;
@@ -479,18 +485,19 @@ DrawnText shortenedWrapped(const QString& all, const TextBox& box, const Ladder&
 struct Cache {
   std::unordered_map<std::string, DrawnText> entries;
   size_t bytes = 0;
-  DrawnText* find(const std::string& key) {
-    auto it = entries.find(key);
-    return it == entries.end() ? nullptr : &it->second;
-  }
-  const DrawnText& keep(std::string key, DrawnText d) {
+  // What is kept under the key, else what fit works out, kept.
+  template <class Fit>
+  DrawnText get(std::string key, const Fit& fit) {
+    if (auto it = entries.find(key); it != entries.end()) return it->second;
+    DrawnText d = fit();
     constexpr size_t kMostEntries = 4096, kMostBytes = 1 << 20;
     if (entries.size() >= kMostEntries || bytes >= kMostBytes) {
       entries.clear();
       bytes = 0;
     }
     bytes += key.size() + d.text.size();
-    return entries.insert_or_assign(std::move(key), std::move(d)).first->second;
+    entries.emplace(std::move(key), d);
+    return d;
   }
 };
 
@@ -547,8 +554,7 @@ DrawnText fittedInBox(const std::string& text, const TextBox& box, const TextSty
     }
     const DrawnText d = shortenedLine(line, box.width, ladder);
     shown << qs(d.text);
-    for (int k = 0; k < ladder.count(); ++k)
-      if (ladder.size(k) == d.pixelSize && ladder.narrow(k) == d.narrow) step = std::max(step, k);
+    step = std::max(step, ladder.stepOf(d));
   }
   const QString joined = shown.join('\n');
   return drawnAt(ladder, step, joined, joined == all, false);
@@ -561,15 +567,12 @@ bool drawsFittedText(Kind kind) {
 }
 
 DrawnText drawnLine(const std::string& text, int width, const TextStyle& style) {
-  std::string key = keyOf('l', text, TextBox{width, 0, false, false}, style);
-  if (const DrawnText* d = cache().find(key)) return *d;
-  return cache().keep(std::move(key), fittedLine(text, width, style));
+  return cache().get(keyOf('l', text, TextBox{width, 0, false, false}, style),
+                     [&] { return fittedLine(text, width, style); });
 }
 
 DrawnText drawnInBox(const std::string& text, const TextBox& box, const TextStyle& style) {
-  std::string key = keyOf('b', text, box, style);
-  if (const DrawnText* d = cache().find(key)) return *d;
-  return cache().keep(std::move(key), fittedInBox(text, box, style));
+  return cache().get(keyOf('b', text, box, style), [&] { return fittedInBox(text, box, style); });
 }
 
 DrawnText drawnAsLaidOut(const std::string& text, const TextStyle& style) {

@@ -1,9 +1,9 @@
 // The kinds that show a text of their own: group boxes, labels and text
 // fields.
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QFontMetrics>
 #include <algorithm>
 #include <limits>
 
@@ -108,8 +108,11 @@ TextBox Label::fittedBox() const {
 
 const DrawnText& Label::drawn() const {
   ready();
-  if (!drawn_) drawn_ = std::make_unique<DrawnText>(clip_ ? drawnAsLaidOut(text_, textStyle())
-                                                          : drawnInBox(text_, fittedBox(), textStyle()));
+  if (!drawn_) {
+    fitted_ = clip_ ? TextBox{width_, height_, multiline_, fit_} : fittedBox();
+    drawn_ = std::make_unique<DrawnText>(clip_ ? drawnAsLaidOut(text_, textStyle())
+                                               : drawnInBox(text_, fitted_, textStyle()));
+  }
   return *drawn_;
 }
 
@@ -137,7 +140,7 @@ void Label::showOn(QLabel& label) const {
   // frame instead: the label's contents end at the frame.
   QMargins margins;
   if (!clip_) {
-    const TextBox box = fittedBox();
+    const TextBox& box = fitted_;
     if (box.width < width_ || box.height < height_) {
       const QRect all(0, 0, width_, height_), within(0, 0, box.width, box.height);
       const int flags = static_cast<int>(label.alignment()) | (wraps ? Qt::TextWordWrap : 0);

@@ -73,6 +73,7 @@ class Label : public Control {
   bool fit_ = false;
   bool clip_ = false;
   mutable std::unique_ptr<DrawnText> drawn_;  // worked out when first needed
+  mutable TextBox fitted_;                    // the space drawn_ was worked out in
   friend class Window;
 };
 
