@@ -1,10 +1,12 @@
 // The program's style draws what the toolkit's own style draws, also where
-// it draws its own way so as to load no image plugin: a group box's frame
-// and the menu bar's overflow button.
+// it draws its own way so as to load no image plugin (a group box's frame
+// and the menu bar's overflow button) and where it draws tall shapes in
+// bands.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "kit/menu.h"
 #include "kit/testing.h"
@@ -37,6 +39,50 @@ const ControlRow kBoxes[] = {
     {"Small", Kind::GroupBox, 405, 10, 51, 187, 0, 3, "", 11, " a", ""},
     {"Long", Kind::GroupBox, 10, 220, 446, 60, 0, 4, "", 12, "Solve Exponent / Convert to Logarithm", ""},
     {"Tiny", Kind::GroupBox, 466, 10, 12, 12, 0, 5, "", 0, "Cut", ""},
+};
+
+// Untitled group boxes of many sizes, a box a row: the frame's middle is
+// filled and its edges drawn in parts, which must meet as the base style
+// draws them whatever the size.
+constexpr int kSweepWidths[] = {14, 17, 23, 40, 51, 99, 131, 257};
+constexpr int kSweepHeights[] = {15, 18, 29, 63, 70, 71, 97, 130, 201, 262};
+
+class SizedBoxes : public kit::Window {
+ public:
+  SizedBoxes() : Window("sizedboxes") {
+    for (int w : kSweepWidths)
+      for (int h : kSweepHeights) names.push_back("Box" + std::to_string(w) + "x" + std::to_string(h));
+  }
+  std::vector<std::string> names;
+
+ protected:
+  void buildFrame() override { apply(kit::WindowRow{"Sized", 280, 280, 0, 0, "fixed"}); }
+  void buildControls() override {
+    std::size_t i = 0;
+    for (int w : kSweepWidths)
+      for (int h : kSweepHeights) {
+        create(ControlRow{names[i], Kind::GroupBox, 5, 5, w, h, 0, static_cast<int>(i), "", 0, "", ""});
+        ++i;
+      }
+  }
+};
+
+// Controls taller than the bands the style draws in, frames and fields.
+const ControlRow kTall[] = {
+    // name    kind            left top  w    h   tab idx parent size text       options
+    {"Tabs", Kind::TabPanel, 10, 10, 300, 260, 0, 0, "", 0, "One\rTwo", ""},
+    {"List", Kind::Listbox, 320, 10, 100, 200, 0, 1, "", 12, "a\rb", ""},
+    {"Field", Kind::TextField, 430, 10, 80, 150, 0, 2, "", 12, "x", ""},
+    {"Ruled", Kind::Rectangle, 430, 170, 80, 100, 0, 3, "", 0, "", "fill=#eef3ff; border=2"},
+};
+
+class Tall : public kit::Window {
+ public:
+  Tall() : Window("tall") {}
+
+ protected:
+  void buildFrame() override { apply(kit::WindowRow{"Tall", 520, 280, 0, 0, "fixed"}); }
+  void buildControls() override { create(kTall); }
 };
 
 class Boxes : public kit::Window {
@@ -77,6 +123,24 @@ TEST_F(Style, GroupBoxFramesAreTheToolkitsOwn) {
     SCOPED_TRACE(std::string(row.name));
     kit::Control& box = w.control(row.name);
     EXPECT_EQ(firstDifference(*kt::grab(box), *kt::grabInBaseStyle(box)), "");
+  }
+}
+
+TEST_F(Style, GroupBoxFramesOfEverySizeAreTheToolkitsOwn) {
+  SizedBoxes& w = kit::instance<SizedBoxes>();
+  for (const std::string& name : w.names) {
+    SCOPED_TRACE(name);
+    kit::Control& box = w.control(name);
+    EXPECT_EQ(firstDifference(*kt::grab(box), *kt::grabInBaseStyle(box)), "");
+  }
+}
+
+TEST_F(Style, TallControlsAreDrawnAsTheToolkitDrawsThem) {
+  Tall& w = kit::instance<Tall>();
+  for (const ControlRow& row : kTall) {
+    SCOPED_TRACE(std::string(row.name));
+    kit::Control& control = w.control(row.name);
+    EXPECT_EQ(firstDifference(*kt::grab(control), *kt::grabInBaseStyle(control)), "");
   }
 }
 
