@@ -1,32 +1,37 @@
-// Start-up benchmark: the time from process start to the main window shown,
-// the instructions the program runs until then, and the memory the started
-// program holds, for the whole program and for the same program whose main
-// window holds only its tab control (the reference), measured in the same
-// run, runs interleaved.
+// Start-up benchmark: the time from process start to the main window drawn,
+// the instructions run until then, and the memory the started process
+// holds, for the program and for the toolkit alone (the reference: the
+// toolkit's application object and a window of the main window's size
+// holding a tab control with the same tabs, empty, in the toolkit's own
+// style), measured in the same run, runs interleaved. A third line measures
+// the program whose main window holds only its tab control: what the
+// program's own frame (its style, menu bar and window) costs.
 //
 // The parent starts itself as a child process again and again; each child
-// starts the program as main() does, waits until the main window is on
-// screen, reports through a pipe and exits. The time is taken in the parent
-// from just before the child is started to the arrival of its report, so it
-// includes loading the executable and its libraries.
+// starts the program as main() does (or the toolkit window), waits until
+// the window is drawn, handling events as they come as the program's event
+// loop does, reports through a pipe and exits. The time is taken in the
+// parent from just before the child is started to the arrival of its
+// report, so it includes loading the executable and its libraries. A first
+// child of the program, not counted, tells the window's size and tabs.
 //
 // Time moves with the load of the machine; the instruction count does not.
 // Where the processor's counters can be read (perf_event_open; `perf stat -e
 // instructions true` tells), each child counts the instructions of its main
 // thread in user space from its exec (the loading of its libraries
-// included) to the window shown; elsewhere the line says n/a. With
+// included) to the window drawn; elsewhere the line says n/a. With
 // --callgrind, one child of each is also run under valgrind's callgrind,
-// which counts them on any machine (all threads, up to the window shown);
+// which counts them on any machine (all threads, up to the window drawn);
 // that takes a few seconds a child.
 //
-// Targets: time at most 1.05 x the reference, idle memory at most 1.10 x,
-// on a real window system (an X server, Xvfb headless): that is where a
-// user waits. On Qt's offscreen platform, which has no window system to
-// connect to, the reference is a bare minimum, and the first drawing of
-// the "Geometry" tab alone is about half of the reference; the figures are
+// Targets: time at most 1.05 x the toolkit alone, idle memory at most
+// 1.10 x, on a real window system (an X server, Xvfb headless): that is
+// where a user waits. On Qt's offscreen platform, which has no window
+// system to connect to, the reference is a bare minimum, and the first
+// drawing of the "Geometry" tab alone is about half of it; the figures are
 // printed for it too, as a check that nothing else grows.
 //
-// Usage: quorvel-bench-startup [RUNS] [--callgrind]
+// Usage: quorvel-bench-startup [RUNS] [--callgrind]   (RUNS: 30 of each)
 //   the platform of QT_QPA_PLATFORM; else the X server of DISPLAY; else offscreen
 //   headless, the figures of record: xvfb-run -a quorvel-bench-startup
 #include <fcntl.h>
@@ -56,6 +61,7 @@
 #include "kit/application.h"
 #include "kit/picture.h"
 #include "kit/testing.h"
+#include "kit/lists.h"
 #include "kit/window.h"
 #include "mainwindow/window1.h"
 
@@ -93,33 +99,80 @@ long long readInstructionCounter(int fd) {
   return static_cast<long long>(count);
 }
 
-int child(int fd, char* argv0, bool withPages) {
-  int argc = 1;
-  char* argv[] = {argv0, nullptr};
-  kit::Platform platform(argc, argv);
-#ifdef QUORVEL_RESOURCES_DIR
-  kit::setResourcesFolder(std::string(QUORVEL_RESOURCES_DIR));
-#endif
-  Window1::withPages = withPages;
-  app::startup();
-  Window1& main = kit::instance<Window1>();
-  if (!kit::testing::waitUntilShown(main, 10000)) return 2;
-  const long long instructions = readInstructionCounter(kCounterFd);
-#ifdef QUORVEL_CALLGRIND
-  // Under callgrind: the counts up to here go to a file of their own.
-  CALLGRIND_DUMP_STATS_AT("shown");
-#endif
-  // Counted without making the pages that wait (listing every control would).
-  const std::string report = std::to_string(main.controlsMade()) + " " + std::to_string(main.partsWaiting()) + " " +
-                             std::to_string(kit::picturesRead().size()) + " " + std::to_string(instructions) + "\n";
-  // The time is taken now; the memory once the program is idle.
-  if (write(fd, report.data(), report.size()) < 0) return 3;
+// What a child starts.
+enum class Mode { Program, TabsOnly, Toolkit };
+
+// The window a child shows, as the first program child reports it.
+struct Shown {
+  kit::testing::ScreenSize size;
+  std::vector<std::string> tabs;
+};
+
+// Reports through fd, once the window is drawn: "controls waiting pictures
+// instructions width height", the tabs (separated by tabs), and once idle,
+// the memory.
+int report(int fd, const std::string& firstLines) {
+  if (write(fd, firstLines.data(), firstLines.size()) < 0) return 3;
   kit::testing::settle();
   const std::string memory = std::to_string(residentKiB()) + "\n";
   if (write(fd, memory.data(), memory.size()) < 0) return 3;
   close(fd);
   std::fflush(nullptr);
   _exit(0);  // the measurement is over; no need to tear the program down
+}
+
+int programChild(int fd, char* argv0, Mode mode) {
+  int argc = 1;
+  char* argv[] = {argv0, nullptr};
+  kit::Platform platform(argc, argv);
+#ifdef QUORVEL_RESOURCES_DIR
+  kit::setResourcesFolder(std::string(QUORVEL_RESOURCES_DIR));
+#endif
+  Window1::withPages = mode == Mode::Program;
+  app::startup();
+  Window1& main = kit::instance<Window1>();
+  if (!kit::testing::waitUntilDrawn(main, 10000)) return 2;
+  const long long instructions = readInstructionCounter(kCounterFd);
+#ifdef QUORVEL_CALLGRIND
+  // Under callgrind: the counts up to here go to a file of their own.
+  CALLGRIND_DUMP_STATS_AT("shown");
+#endif
+  const kit::testing::ScreenSize size = kit::testing::screenSize(main);
+  std::string tabs;
+  if (auto* panel = dynamic_cast<kit::TabPanel*>(main.find("TabPanel1")))
+    for (int i = 0; i < panel->tabCount(); ++i) tabs += (i ? "\t" : "") + panel->caption(i);
+  // Counted without making the pages that wait (listing every control would).
+  return report(fd, std::to_string(main.controlsMade()) + " " + std::to_string(main.partsWaiting()) + " " +
+                        std::to_string(kit::picturesRead().size()) + " " + std::to_string(instructions) + " " +
+                        std::to_string(size.width) + " " + std::to_string(size.height) + "\n" + tabs + "\n");
+}
+
+int toolkitChild(int fd, char* argv0, const Shown& shown) {
+  int argc = 1;
+  char* argv[] = {argv0, nullptr};
+  kit::testing::ToolkitTabWindow window(argc, argv, shown.tabs, shown.size);
+  if (!window.waitUntilDrawn(10000)) return 2;
+  const long long instructions = readInstructionCounter(kCounterFd);
+#ifdef QUORVEL_CALLGRIND
+  CALLGRIND_DUMP_STATS_AT("shown");
+#endif
+  return report(fd, "1 0 0 " + std::to_string(instructions) + " " + std::to_string(shown.size.width) + " " +
+                        std::to_string(shown.size.height) + "\n\n");
+}
+
+std::vector<std::string> splitTabs(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find('\t', from)) != std::string::npos; from = at + 1)
+    parts.push_back(text.substr(from, at - from));
+  if (!text.empty()) parts.push_back(text.substr(from));
+  return parts;
+}
+
+std::string joinTabs(const std::vector<std::string>& tabs) {
+  std::string text;
+  for (std::size_t i = 0; i < tabs.size(); ++i) text += (i ? "\t" : "") + tabs[i];
+  return text;
 }
 
 double median(std::vector<double> v) {
@@ -132,15 +185,18 @@ struct Run {
   double mebibytes;
   long controls, waiting, pictures;
   long long instructions;  // -1: not counted
+  Shown shown;
 };
 
 // Starts a child: this program again, or, with callgrindOut, this program
 // under callgrind writing its counts to callgrindOut.PID and .PID.1.
-pid_t startChild(char* self, const char* mode, const std::string& fd, const std::string& callgrindOut) {
+pid_t startChild(char* self, const std::vector<std::string>& childArgs, const std::string& callgrindOut) {
   const std::string outOption = "--callgrind-out-file=" + callgrindOut + ".%p";
   std::vector<const char*> args;
   if (!callgrindOut.empty()) args = {"valgrind", "--tool=callgrind", outOption.c_str()};
-  args.insert(args.end(), {self, mode, fd.c_str(), nullptr});
+  args.push_back(self);
+  for (const std::string& a : childArgs) args.push_back(a.c_str());
+  args.push_back(nullptr);
   const pid_t pid = fork();
   if (pid != 0) return pid;
   // The child: only calls that are safe between fork and exec.
@@ -150,43 +206,62 @@ pid_t startChild(char* self, const char* mode, const std::string& fd, const std:
       dup2(counter, kCounterFd);
       close(counter);
     }
-  } else {
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) dup2(null, 2);
   }
+  // The toolkit's warnings (a missing runtime folder, and under callgrind
+  // valgrind's own lines) would run into the figures.
+  const int null = open("/dev/null", O_WRONLY);
+  if (null >= 0) dup2(null, 2);
   execvp(args[0], const_cast<char* const*>(args.data()));
   _exit(127);
 }
 
-bool runOnce(char* self, bool withPages, Run& out, const std::string& callgrindOut = "") {
+const char* modeOption(Mode mode) {
+  switch (mode) {
+    case Mode::Program: return "--child";
+    case Mode::TabsOnly: return "--child-tabs-only";
+    case Mode::Toolkit: break;
+  }
+  return "--child-toolkit";
+}
+
+// One child of the mode; shown is what the toolkit window copies.
+bool runOnce(char* self, Mode mode, const Shown& shown, Run& out, const std::string& callgrindOut = "") {
   int fds[2];
   if (pipe(fds) != 0) return false;
-  const std::string fd = std::to_string(fds[1]);
+  std::vector<std::string> args = {modeOption(mode), std::to_string(fds[1])};
+  if (mode == Mode::Toolkit)
+    args.insert(args.end(),
+                {std::to_string(shown.size.width), std::to_string(shown.size.height), joinTabs(shown.tabs)});
   const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = startChild(self, withPages ? "--child" : "--child-reference", fd, callgrindOut);
+  const pid_t pid = startChild(self, args, callgrindOut);
   if (pid < 0) return false;
   close(fds[1]);
   std::string text;
-  char buf[128];
-  // The first line marks the window shown.
-  while (text.find('\n') == std::string::npos) {
+  char buf[256];
+  // The first two lines mark the window drawn.
+  while (std::count(text.begin(), text.end(), '\n') < 2) {
     const ssize_t n = read(fds[0], buf, sizeof buf);
     if (n <= 0) break;
     text.append(buf, static_cast<size_t>(n));
   }
-  const auto shown = std::chrono::steady_clock::now();
+  const auto shownAt = std::chrono::steady_clock::now();
   for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
   close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
+  const std::size_t firstEnd = text.find('\n');
+  const std::size_t secondEnd = firstEnd == std::string::npos ? firstEnd : text.find('\n', firstEnd + 1);
+  if (secondEnd == std::string::npos) return false;
   long rss = 0;
-  if (std::sscanf(text.c_str(), "%ld %ld %ld %lld %ld", &out.controls, &out.waiting, &out.pictures, &out.instructions,
-                  &rss) != 5)
+  if (std::sscanf(text.c_str(), "%ld %ld %ld %lld %d %d", &out.controls, &out.waiting, &out.pictures,
+                  &out.instructions, &out.shown.size.width, &out.shown.size.height) != 6 ||
+      std::sscanf(text.c_str() + secondEnd + 1, "%ld", &rss) != 1)
     return false;
-  out.millis = std::chrono::duration<double, std::milli>(shown - start).count();
+  out.shown.tabs = splitTabs(text.substr(firstEnd + 1, secondEnd - firstEnd - 1));
+  out.millis = std::chrono::duration<double, std::milli>(shownAt - start).count();
   out.mebibytes = rss / 1024.0;
   if (!callgrindOut.empty()) {
-    // The counts dumped when the window showed.
+    // The counts dumped when the window was drawn.
     out.instructions = -1;
     std::ifstream dump(callgrindOut + "." + std::to_string(pid) + ".1");
     for (std::string line; std::getline(dump, line);)
@@ -204,25 +279,41 @@ std::string millions(double instructions) {
   return text;
 }
 
-// The callgrind line: one child of each under valgrind.
-void countUnderCallgrind(char* self) {
+// The figures of one kind of child over the runs.
+struct Series {
+  std::vector<double> time, memory, count;
+  Run last{};
+  void add(const Run& run) {
+    time.push_back(run.millis);
+    memory.push_back(run.mebibytes);
+    if (run.instructions >= 0) count.push_back(double(run.instructions));
+    last = run;
+  }
+};
+
+// The callgrind lines: one child of each under valgrind.
+void countUnderCallgrind(char* self, const Shown& shown) {
 #ifdef QUORVEL_CALLGRIND
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("quorvel-bench-startup-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
-  Run full{}, ref{};
-  const bool ran = runOnce(self, true, full, (folder / "full").string()) &&
-                   runOnce(self, false, ref, (folder / "reference").string());
+  Run program{}, toolkit{}, tabsOnly{};
+  const bool ran = runOnce(self, Mode::Program, shown, program, (folder / "program").string()) &&
+                   runOnce(self, Mode::Toolkit, shown, toolkit, (folder / "toolkit").string()) &&
+                   runOnce(self, Mode::TabsOnly, shown, tabsOnly, (folder / "tabs").string());
   std::filesystem::remove_all(folder);
-  if (!ran || full.instructions < 0 || ref.instructions < 0) {
+  if (!ran || program.instructions < 0 || toolkit.instructions < 0 || tabsOnly.instructions < 0) {
     std::printf("  instructions (callgrind): n/a (is valgrind installed?)\n");
     return;
   }
-  std::printf("  instructions (callgrind, one run each): %s, reference %s, ratio %.2f\n",
-              millions(double(full.instructions)).c_str(), millions(double(ref.instructions)).c_str(),
-              double(full.instructions) / double(ref.instructions));
+  std::printf("  instructions (callgrind, one run each, all threads): %s, toolkit alone %s, ratio %.2f\n",
+              millions(double(program.instructions)).c_str(), millions(double(toolkit.instructions)).c_str(),
+              double(program.instructions) / double(toolkit.instructions));
+  std::printf("    (the program's tab control alone: %s, ratio %.2f)\n", millions(double(tabsOnly.instructions)).c_str(),
+              double(program.instructions) / double(tabsOnly.instructions));
 #else
   (void)self;
+  (void)shown;
   std::printf("  instructions (callgrind): n/a (built without valgrind/callgrind.h)\n");
 #endif
 }
@@ -230,10 +321,14 @@ void countUnderCallgrind(char* self) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--child") return child(std::atoi(argv[2]), argv[0], true);
-  if (argc == 3 && std::string(argv[1]) == "--child-reference") return child(std::atoi(argv[2]), argv[0], false);
+  if (argc == 3 && std::string(argv[1]) == "--child")
+    return programChild(std::atoi(argv[2]), argv[0], Mode::Program);
+  if (argc == 3 && std::string(argv[1]) == "--child-tabs-only")
+    return programChild(std::atoi(argv[2]), argv[0], Mode::TabsOnly);
+  if (argc == 6 && std::string(argv[1]) == "--child-toolkit")
+    return toolkitChild(std::atoi(argv[2]), argv[0], Shown{{std::atoi(argv[3]), std::atoi(argv[4])}, splitTabs(argv[5])});
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", std::getenv("DISPLAY") ? "xcb" : "offscreen", 1);
-  int runs = 15;
+  int runs = 30;
   bool callgrind = false;
   for (int i = 1; i < argc; ++i) {
     if (std::string(argv[i]) == "--callgrind") callgrind = true;
@@ -244,38 +339,50 @@ int main(int argc, char** argv) {
   if (const int probe = openInstructionCounter(false); probe >= 0) close(probe);
   else noCounter = std::strerror(errno);
 
-  std::vector<double> fullTime, fullMemory, refTime, refMemory, fullCount, refCount;
-  Run full{}, ref{};
-  for (int i = 0; i < runs; ++i) {
-    if (!runOnce(argv[0], true, full) || !runOnce(argv[0], false, ref)) {
-      std::fprintf(stderr, "run %d: a child reported nothing\n", i + 1);
-      return 1;
-    }
-    fullTime.push_back(full.millis);
-    fullMemory.push_back(full.mebibytes);
-    refTime.push_back(ref.millis);
-    refMemory.push_back(ref.mebibytes);
-    if (full.instructions >= 0 && ref.instructions >= 0) {
-      fullCount.push_back(double(full.instructions));
-      refCount.push_back(double(ref.instructions));
-    }
+  // The window to copy, from a first child not counted.
+  Run first{};
+  if (!runOnce(argv[0], Mode::Program, Shown{}, first)) {
+    std::fprintf(stderr, "the program reported nothing\n");
+    return 1;
   }
-  const double t = median(fullTime), tr = median(refTime), m = median(fullMemory), mr = median(refMemory);
-  std::printf("start-up to main window shown, median of %d runs each (%s platform)\n", runs,
+  const Shown shown = first.shown;
+  // A child runs measurably slower or faster after some kinds of child than
+  // after others (the X server, the caches): the runs take the six orders
+  // of the three kinds in turn, so that each kind follows each other kind
+  // equally often.
+  Series program, toolkit, tabsOnly;
+  Mode order[] = {Mode::Program, Mode::Toolkit, Mode::TabsOnly};
+  for (int i = 0; i < runs; ++i) {
+    for (Mode mode : order) {
+      Run run{};
+      if (!runOnce(argv[0], mode, shown, run)) {
+        std::fprintf(stderr, "run %d: a child reported nothing\n", i + 1);
+        return 1;
+      }
+      (mode == Mode::Program ? program : mode == Mode::Toolkit ? toolkit : tabsOnly).add(run);
+    }
+    std::next_permutation(std::begin(order), std::end(order));
+  }
+  const double t = median(program.time), tt = median(toolkit.time), to = median(tabsOnly.time);
+  const double m = median(program.memory), mt = median(toolkit.memory), mo = median(tabsOnly.memory);
+  std::printf("start-up to the main window drawn, median of %d runs each (%s platform)\n", runs,
               std::getenv("QT_QPA_PLATFORM"));
-  std::printf("  controls made:   %ld, %ld pages waiting (reference: %ld, the tab control alone)\n", full.controls,
-              full.waiting, ref.controls);
-  std::printf("  time:            %.1f ms, reference %.1f ms, ratio %.2f (target at most 1.05)\n", t, tr, t / tr);
-  if (fullCount.size() == static_cast<std::size_t>(runs)) {
-    const double n = median(fullCount), nr = median(refCount);
-    std::printf("  instructions:    %s, reference %s, ratio %.2f (main thread, user space, exec to shown)\n",
-                millions(n).c_str(), millions(nr).c_str(), n / nr);
+  std::printf("  window:          %d x %d, %zu tabs; %ld controls made, %ld pages waiting\n", shown.size.width,
+              shown.size.height, shown.tabs.size(), program.last.controls, program.last.waiting);
+  std::printf("  time:            %.1f ms, toolkit alone %.1f ms, ratio %.2f (target at most 1.05)\n", t, tt, t / tt);
+  std::printf("                   (the program's tab control alone: %.1f ms, ratio %.2f)\n", to, t / to);
+  if (program.count.size() == static_cast<std::size_t>(runs) && toolkit.count.size() == program.count.size()) {
+    const double n = median(program.count), nt = median(toolkit.count);
+    std::printf("  instructions:    %s, toolkit alone %s, ratio %.2f (main thread, user space, exec to drawn)\n",
+                millions(n).c_str(), millions(nt).c_str(), n / nt);
   } else {
     std::printf("  instructions:    n/a (no instruction counter here%s%s)\n", noCounter.empty() ? "" : ": ",
                 noCounter.c_str());
   }
-  if (callgrind) countUnderCallgrind(argv[0]);
-  std::printf("  idle memory:     %.1f MiB, reference %.1f MiB, ratio %.2f (target at most 1.10)\n", m, mr, m / mr);
-  std::printf("  pictures read at start-up: %ld\n", full.pictures);
+  if (callgrind) countUnderCallgrind(argv[0], shown);
+  std::printf("  idle memory:     %.1f MiB, toolkit alone %.1f MiB, ratio %.2f (target at most 1.10)\n", m, mt,
+              m / mt);
+  std::printf("                   (the program's tab control alone: %.1f MiB, ratio %.2f)\n", mo, m / mo);
+  std::printf("  pictures read at start-up: %ld\n", program.last.pictures);
   return 0;
 }

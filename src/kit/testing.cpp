@@ -15,6 +15,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -394,6 +396,47 @@ std::string escaped(const std::string& text) {
 bool waitUntilShown(Window& window, int timeoutMs) {
   return QTest::qWaitForWindowExposed(window.frameWidget(), timeoutMs);
 }
+
+namespace {
+
+// Handles events as they come until the widget's window is exposed: the
+// first drawing is done as the exposure is handled.
+bool waitUntilExposed(QWidget* widget, int timeoutMs) {
+  QTimer deadline;  // wakes the wait when nothing else comes
+  deadline.setSingleShot(true);
+  deadline.start(timeoutMs);
+  while (!(widget->windowHandle() && widget->windowHandle()->isExposed())) {
+    if (!deadline.isActive()) return false;
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool waitUntilDrawn(Window& window, int timeoutMs) { return waitUntilExposed(window.frameWidget(), timeoutMs); }
+
+ScreenSize screenSize(Window& window) {
+  const QSize size = window.frameWidget()->size();
+  return {size.width(), size.height()};
+}
+
+struct ToolkitTabWindow::Impl {
+  Impl(int& argc, char** argv) : app(argc, argv) {}
+  QApplication app;
+  QTabWidget tabs;
+};
+
+ToolkitTabWindow::ToolkitTabWindow(int& argc, char** argv, const std::vector<std::string>& tabs, ScreenSize size)
+    : impl_(std::make_unique<Impl>(argc, argv)) {
+  for (const std::string& tab : tabs) impl_->tabs.addTab(new QWidget, qs(tab));
+  impl_->tabs.resize(size.width, size.height);
+  impl_->tabs.show();
+}
+
+ToolkitTabWindow::~ToolkitTabWindow() = default;
+
+bool ToolkitTabWindow::waitUntilDrawn(int timeoutMs) { return waitUntilExposed(&impl_->tabs, timeoutMs); }
 
 bool waitUntilActive(Window& window, int timeoutMs) {
   // The window itself has the keyboard: a floating window counts as active

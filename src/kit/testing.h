@@ -2,6 +2,7 @@
 // mouse and key events sent to the real widgets.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -93,6 +94,36 @@ std::string escaped(const std::string& text);
 // Waits, handling events, until the window is on screen and drawn; false
 // after timeoutMs.
 bool waitUntilShown(Window& window, int timeoutMs);
+
+// The same wait as the program's own event loop meets the window's first
+// drawing: each event handled as it comes, with no pause between looks
+// (waitUntilShown sleeps between them). For measuring start-up.
+bool waitUntilDrawn(Window& window, int timeoutMs);
+
+// The window's size on screen, its menu bar included.
+struct ScreenSize {
+  int width = 0, height = 0;
+};
+ScreenSize screenSize(Window& window);
+
+// The toolkit alone, with nothing of the program: its application object
+// and one window of the given size holding a tab control with the given
+// tabs, empty, all in the toolkit's own style. The floor the start-up
+// benchmark measures the program against.
+class ToolkitTabWindow {
+ public:
+  ToolkitTabWindow(int& argc, char** argv, const std::vector<std::string>& tabs, ScreenSize size);
+  ~ToolkitTabWindow();
+  ToolkitTabWindow(const ToolkitTabWindow&) = delete;
+  ToolkitTabWindow& operator=(const ToolkitTabWindow&) = delete;
+
+  // As waitUntilDrawn.
+  bool waitUntilDrawn(int timeoutMs);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
 
 // Waits, handling events, until the window is the active one (the window
 // system has given it the keyboard); false after timeoutMs. On X11 that
