@@ -19,8 +19,10 @@ QStyle* makeBaseStyle();
 // start loads no image plugin: the base style reads two of its pictures
 // through them, the menu bar's overflow button's icon (made with the menu
 // bar) and a group box's frame (at its first paint); here the icon is made
-// when the button first shows, and the frame is read as the PNG it is.
-// Both look exactly as the base style draws them.
+// when the button first shows, and the frame is drawn from its pixels,
+// taken at build time. Shapes taller than 64 rows are drawn in bands, so
+// that drawing never waits on the toolkit's thread pool. All of it looks
+// exactly as the base style draws it.
 class ProgramStyle : public QProxyStyle {
  public:
   ProgramStyle();
