@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "benchmain.h"
 #include "kit/application.h"
 #include "kit/testing.h"
 #include "kit/window.h"
@@ -105,13 +106,4 @@ BENCHMARK(BM_Build1500Controls)->Unit(benchmark::kMillisecond)->Repetitions(5)->
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  int qtArgc = 1;
-  kit::Platform platform(qtArgc, argv);
-  makeRows();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv, makeRows); }

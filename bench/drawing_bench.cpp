@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "benchmain.h"
 #include "kit/application.h"
 #include "kit/testing.h"
 #include "kit/window.h"
@@ -82,12 +83,4 @@ BENCHMARK(BM_PaintLabel300ManyScripts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  int qtArgc = 1;
-  kit::Platform platform(qtArgc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return runBenchmarks(argc, argv); }

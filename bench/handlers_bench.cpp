@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "benchmain.h"
 #include "kit/application.h"
 #include "kit/menu.h"
 #include "kit/picture.h"
@@ -186,18 +187,15 @@ COMMAND(BM_UnitConversionFifteenRows);
 }  // namespace
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  benchmark::Initialize(&argc, argv);
-  int qtArgc = 1;
-  kit::Platform platform(qtArgc, argv);
-  kit::setServices(std::make_unique<kit::RecordingServices>());
+  return runBenchmarks(
+      argc, argv,
+      [] {
+        kit::setServices(std::make_unique<kit::RecordingServices>());
 #ifdef QUORVEL_RESOURCES_DIR
-  kit::setResourcesFolder(std::string(QUORVEL_RESOURCES_DIR));
+        kit::setResourcesFolder(std::string(QUORVEL_RESOURCES_DIR));
 #endif
-  app::startup();
-  kit::testing::waitUntilShown(mainWindow(), 5000);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  kit::destroyAllWindows();
-  return 0;
+        app::startup();
+        kit::testing::waitUntilShown(mainWindow(), 5000);
+      },
+      kit::destroyAllWindows);
 }

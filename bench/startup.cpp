@@ -59,9 +59,9 @@
 
 #include "app/app.h"
 #include "kit/application.h"
+#include "kit/lists.h"
 #include "kit/picture.h"
 #include "kit/testing.h"
-#include "kit/lists.h"
 #include "kit/window.h"
 #include "mainwindow/window1.h"
 
@@ -108,6 +108,22 @@ struct Shown {
   std::vector<std::string> tabs;
 };
 
+// The tabs' captions, separated by tabs, as a child reports them.
+std::vector<std::string> splitTabs(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find('\t', from)) != std::string::npos; from = at + 1)
+    parts.push_back(text.substr(from, at - from));
+  if (!text.empty()) parts.push_back(text.substr(from));
+  return parts;
+}
+
+std::string joinTabs(const std::vector<std::string>& tabs) {
+  std::string text;
+  for (std::size_t i = 0; i < tabs.size(); ++i) text += (i ? "\t" : "") + tabs[i];
+  return text;
+}
+
 // Reports through fd, once the window is drawn: "controls waiting pictures
 // instructions width height", the tabs (separated by tabs), and once idle,
 // the memory.
@@ -138,13 +154,13 @@ int programChild(int fd, char* argv0, Mode mode) {
   CALLGRIND_DUMP_STATS_AT("shown");
 #endif
   const kit::testing::ScreenSize size = kit::testing::screenSize(main);
-  std::string tabs;
+  std::vector<std::string> tabs;
   if (auto* panel = dynamic_cast<kit::TabPanel*>(main.find("TabPanel1")))
-    for (int i = 0; i < panel->tabCount(); ++i) tabs += (i ? "\t" : "") + panel->caption(i);
+    for (int i = 0; i < panel->tabCount(); ++i) tabs.push_back(panel->caption(i));
   // Counted without making the pages that wait (listing every control would).
   return report(fd, std::to_string(main.controlsMade()) + " " + std::to_string(main.partsWaiting()) + " " +
                         std::to_string(kit::picturesRead().size()) + " " + std::to_string(instructions) + " " +
-                        std::to_string(size.width) + " " + std::to_string(size.height) + "\n" + tabs + "\n");
+                        std::to_string(size.width) + " " + std::to_string(size.height) + "\n" + joinTabs(tabs) + "\n");
 }
 
 int toolkitChild(int fd, char* argv0, const Shown& shown) {
@@ -158,21 +174,6 @@ int toolkitChild(int fd, char* argv0, const Shown& shown) {
 #endif
   return report(fd, "1 0 0 " + std::to_string(instructions) + " " + std::to_string(shown.size.width) + " " +
                         std::to_string(shown.size.height) + "\n\n");
-}
-
-std::vector<std::string> splitTabs(const std::string& text) {
-  std::vector<std::string> parts;
-  std::size_t from = 0;
-  for (std::size_t at; (at = text.find('\t', from)) != std::string::npos; from = at + 1)
-    parts.push_back(text.substr(from, at - from));
-  if (!text.empty()) parts.push_back(text.substr(from));
-  return parts;
-}
-
-std::string joinTabs(const std::vector<std::string>& tabs) {
-  std::string text;
-  for (std::size_t i = 0; i < tabs.size(); ++i) text += (i ? "\t" : "") + tabs[i];
-  return text;
 }
 
 double median(std::vector<double> v) {
@@ -253,8 +254,8 @@ bool runOnce(char* self, Mode mode, const Shown& shown, Run& out, const std::str
   const std::size_t secondEnd = firstEnd == std::string::npos ? firstEnd : text.find('\n', firstEnd + 1);
   if (secondEnd == std::string::npos) return false;
   long rss = 0;
-  if (std::sscanf(text.c_str(), "%ld %ld %ld %lld %d %d", &out.controls, &out.waiting, &out.pictures,
-                  &out.instructions, &out.shown.size.width, &out.shown.size.height) != 6 ||
+  if (std::sscanf(text.c_str(), "%ld %ld %ld %lld %d %d", &out.controls, &out.waiting, &out.pictures, &out.instructions,
+                  &out.shown.size.width, &out.shown.size.height) != 6 ||
       std::sscanf(text.c_str() + secondEnd + 1, "%ld", &rss) != 1)
     return false;
   out.shown.tabs = splitTabs(text.substr(firstEnd + 1, secondEnd - firstEnd - 1));
@@ -309,7 +310,8 @@ void countUnderCallgrind(char* self, const Shown& shown) {
   std::printf("  instructions (callgrind, one run each, all threads): %s, toolkit alone %s, ratio %.2f\n",
               millions(double(program.instructions)).c_str(), millions(double(toolkit.instructions)).c_str(),
               double(program.instructions) / double(toolkit.instructions));
-  std::printf("    (the program's tab control alone: %s, ratio %.2f)\n", millions(double(tabsOnly.instructions)).c_str(),
+  std::printf("    (the program's tab control alone: %s, ratio %.2f)\n",
+              millions(double(tabsOnly.instructions)).c_str(),
               double(program.instructions) / double(tabsOnly.instructions));
 #else
   (void)self;
@@ -321,12 +323,12 @@ void countUnderCallgrind(char* self, const Shown& shown) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::string(argv[1]) == "--child")
-    return programChild(std::atoi(argv[2]), argv[0], Mode::Program);
+  if (argc == 3 && std::string(argv[1]) == "--child") return programChild(std::atoi(argv[2]), argv[0], Mode::Program);
   if (argc == 3 && std::string(argv[1]) == "--child-tabs-only")
     return programChild(std::atoi(argv[2]), argv[0], Mode::TabsOnly);
   if (argc == 6 && std::string(argv[1]) == "--child-toolkit")
-    return toolkitChild(std::atoi(argv[2]), argv[0], Shown{{std::atoi(argv[3]), std::atoi(argv[4])}, splitTabs(argv[5])});
+    return toolkitChild(std::atoi(argv[2]), argv[0],
+                        Shown{{std::atoi(argv[3]), std::atoi(argv[4])}, splitTabs(argv[5])});
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", std::getenv("DISPLAY") ? "xcb" : "offscreen", 1);
   int runs = 30;
   bool callgrind = false;
@@ -380,8 +382,7 @@ int main(int argc, char** argv) {
                 noCounter.c_str());
   }
   if (callgrind) countUnderCallgrind(argv[0], shown);
-  std::printf("  idle memory:     %.1f MiB, toolkit alone %.1f MiB, ratio %.2f (target at most 1.10)\n", m, mt,
-              m / mt);
+  std::printf("  idle memory:     %.1f MiB, toolkit alone %.1f MiB, ratio %.2f (target at most 1.10)\n", m, mt, m / mt);
   std::printf("                   (the program's tab control alone: %.1f MiB, ratio %.2f)\n", mo, m / mo);
   std::printf("  pictures read at start-up: %ld\n", program.last.pictures);
   return 0;

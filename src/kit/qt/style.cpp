@@ -124,10 +124,10 @@ void drawGroupBoxFrame(QPainter* painter, const QRect& rect) {
   for (int row = 0; row < 3; ++row)
     for (int column = 0; column < 3; ++column) {
       const qreal width = xs[column + 1] - xs[column], height = ys[row + 1] - ys[row];
-      parts[row][column] = QPainter::PixmapFragment::create(
-          QPointF(0.5 * (xt[column] + xt[column + 1]), 0.5 * (yt[row] + yt[row + 1])),
-          QRectF(xs[column], ys[row], width, height), (xt[column + 1] - xt[column]) / width,
-          (yt[row + 1] - yt[row]) / height);
+      parts[row][column] =
+          QPainter::PixmapFragment::create(QPointF(0.5 * (xt[column] + xt[column + 1]), 0.5 * (yt[row] + yt[row + 1])),
+                                           QRectF(xs[column], ys[row], width, height),
+                                           (xt[column + 1] - xt[column]) / width, (yt[row + 1] - yt[row]) / height);
     }
   drawInBands(painter, rect, [&](int from, int to) {
     for (int row = 0; row < 3; ++row) {
@@ -178,12 +178,13 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
                         : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + kTopMargin;
     const QRect frame = option->rect.adjusted(0, top, 0, 0);
     if (frame.isValid()) drawGroupBoxFrame(painter, frame);
-    else qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), groupBoxFrame().picture);  // too small for its title
+    else  // too small for its title
+      qDrawBorderPixmap(painter, frame, QMargins(kFrameMargin, kFrameMargin, kFrameMargin, kFrameMargin),
+                        groupBoxFrame().picture);
     return;
   }
 #endif
-  drawInBands(painter, option->rect,
-              [&](int, int) { QProxyStyle::drawPrimitive(element, option, painter, widget); });
+  drawInBands(painter, option->rect, [&](int, int) { QProxyStyle::drawPrimitive(element, option, painter, widget); });
 }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
