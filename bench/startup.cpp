@@ -31,7 +31,13 @@
 // drawing of the "Geometry" tab alone is about half of it; the figures are
 // printed for it too, as a check that nothing else grows.
 //
-// Usage: quorvel-bench-startup [RUNS] [--callgrind]   (RUNS: 30 of each)
+// Children run back to back by default, so each one starts while the
+// machine and the X server still clear up after the one before (on this
+// kind of machine that adds some 40 ms to every kind alike). With
+// --pause=MS the parent waits that long before each child, as a user's
+// start meets an idle machine.
+//
+// Usage: quorvel-bench-startup [RUNS] [--callgrind] [--pause=MS]   (RUNS: 30 of each)
 //   the platform of QT_QPA_PLATFORM; else the X server of DISPLAY; else offscreen
 //   headless, the figures of record: xvfb-run -a quorvel-bench-startup
 #include <fcntl.h>
@@ -332,8 +338,11 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", std::getenv("DISPLAY") ? "xcb" : "offscreen", 1);
   int runs = 30;
   bool callgrind = false;
+  int pauseMs = 0;
   for (int i = 1; i < argc; ++i) {
-    if (std::string(argv[i]) == "--callgrind") callgrind = true;
+    const std::string arg = argv[i];
+    if (arg == "--callgrind") callgrind = true;
+    else if (arg.rfind("--pause=", 0) == 0) pauseMs = std::max(0, std::atoi(arg.c_str() + 8));
     else runs = std::max(1, std::atoi(argv[i]));
   }
   // Whether this machine lets a process count its instructions.
@@ -356,6 +365,7 @@ int main(int argc, char** argv) {
   Mode order[] = {Mode::Program, Mode::Toolkit, Mode::TabsOnly};
   for (int i = 0; i < runs; ++i) {
     for (Mode mode : order) {
+      if (pauseMs > 0) usleep(static_cast<useconds_t>(pauseMs) * 1000);
       Run run{};
       if (!runOnce(argv[0], mode, shown, run)) {
         std::fprintf(stderr, "run %d: a child reported nothing\n", i + 1);
@@ -367,8 +377,9 @@ int main(int argc, char** argv) {
   }
   const double t = median(program.time), tt = median(toolkit.time), to = median(tabsOnly.time);
   const double m = median(program.memory), mt = median(toolkit.memory), mo = median(tabsOnly.memory);
-  std::printf("start-up to the main window drawn, median of %d runs each (%s platform)\n", runs,
-              std::getenv("QT_QPA_PLATFORM"));
+  std::printf("start-up to the main window drawn, median of %d runs each (%s platform; %s)\n", runs,
+              std::getenv("QT_QPA_PLATFORM"),
+              pauseMs > 0 ? ("a pause of " + std::to_string(pauseMs) + " ms before each").c_str() : "back to back");
   std::printf("  window:          %d x %d, %zu tabs; %ld controls made, %ld pages waiting\n", shown.size.width,
               shown.size.height, shown.tabs.size(), program.last.controls, program.last.waiting);
   std::printf("  time:            %.1f ms, toolkit alone %.1f ms, ratio %.2f (target at most 1.05)\n", t, tt, t / tt);

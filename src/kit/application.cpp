@@ -7,10 +7,16 @@
 #include <QWindow>
 #include <cstdio>
 #include <map>
+#include <system_error>
+#include <thread>
 #include <tuple>
 
 #include <fcntl.h>
 #include <unistd.h>
+
+#ifdef KIT_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 #include "kit/menu.h"
 #include "kit/qt/adapters.h"
@@ -75,12 +81,36 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// Where the toolkit finds its fonts through fontconfig, fontconfig's
+// set-up (reading its configuration files and font caches) is the largest
+// single step of start-up, and the toolkit takes it on the main thread at
+// the first widget that measures text. It needs nothing of the toolkit, so
+// a helper thread takes it before the application object is made, while
+// the toolkit loads its plugins and connects to the display; the toolkit's
+// own call then finds it done. Fontconfig sets itself up once, safely from
+// any thread: a call that comes while the helper is still at work does the
+// work itself, as it would have anyway.
+std::thread startFontSetUp() {
+#ifdef KIT_FONTCONFIG
+  try {
+    return std::thread([] { FcInit(); });
+  } catch (const std::system_error&) {
+    // No thread to spare: the toolkit sets fontconfig up when it needs it.
+  }
+#endif
+  return {};
+}
+
 }  // namespace
 
 struct Platform::Impl {
+  std::thread fontSetUp;  // made first: it runs while the application object is made
   QApplication app;
   KeyTracker tracker;
-  Impl(int& argc, char** argv) : app(argc, argv) {}
+  Impl(int& argc, char** argv) : fontSetUp(startFontSetUp()), app(argc, argv) {}
+  ~Impl() {
+    if (fontSetUp.joinable()) fontSetUp.join();
+  }
 };
 
 Platform::Platform(int& argc, char** argv) {

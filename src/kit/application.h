@@ -8,7 +8,9 @@ namespace kit {
 
 // Sets up the platform for the life of the object: the application object,
 // the widget style, and the key tracking that menus and keypad queries use.
-// Exactly one exists at a time.
+// Where fonts come through fontconfig, fontconfig is set up on a helper
+// thread while the application object is made. Exactly one exists at a
+// time.
 class Platform {
  public:
   Platform(int& argc, char** argv);
