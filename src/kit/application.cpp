@@ -85,15 +85,15 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 // set-up (reading its configuration files and font caches) is the largest
 // single step of start-up, and the toolkit takes it on the main thread at
 // the first widget that measures text. It needs nothing of the toolkit, so
-// a helper thread takes it before the application object is made, while
-// the toolkit loads its plugins and connects to the display; the toolkit's
-// own call then finds it done. Fontconfig sets itself up once, safely from
-// any thread: a call that comes while the helper is still at work does the
-// work itself, as it would have anyway.
-std::thread startFontSetUp() {
+// a helper thread takes it while the application object is made, as the
+// toolkit loads its plugins and connects to the display; the toolkit's own
+// call then finds it done. Fontconfig sets itself up once, safely from any
+// thread: a call that comes while the helper is still at work does the work
+// itself, as it would have anyway.
+std::jthread startFontSetUp() {
 #ifdef KIT_FONTCONFIG
   try {
-    return std::thread([] { FcInit(); });
+    return std::jthread([] { FcInit(); });
   } catch (const std::system_error&) {
     // No thread to spare: the toolkit sets fontconfig up when it needs it.
   }
@@ -104,19 +104,22 @@ std::thread startFontSetUp() {
 }  // namespace
 
 struct Platform::Impl {
-  std::thread fontSetUp;  // made first: it runs while the application object is made
   QApplication app;
   KeyTracker tracker;
-  Impl(int& argc, char** argv) : fontSetUp(startFontSetUp()), app(argc, argv) {}
-  ~Impl() {
-    if (fontSetUp.joinable()) fontSetUp.join();
-  }
+  Impl(int& argc, char** argv) : app(argc, argv) {}
 };
 
 Platform::Platform(int& argc, char** argv) {
   gQuitRequested = false;
   qInstallMessageHandler(quietMessages);
+  std::jthread fontSetUp = startFontSetUp();
   impl_ = std::make_unique<Impl>(argc, argv);
+  // The helper is done before any window is made: the first widget
+  // connects to the session bus, which may start a helper program, and a
+  // thread at work during that fork can leave the child waiting for ever
+  // on a lock the thread held (the sanitizers' allocator does). By now
+  // fontconfig has long been set up: the join does not wait.
+  if (fontSetUp.joinable()) fontSetUp.join();
   // No display name is set: the platform would append it to every title
   // bar ("QuickCalc — Quorvel"), where each window shows its own title
   // exactly. The display name falls back to this name where it is asked
