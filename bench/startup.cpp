@@ -20,9 +20,10 @@
 // instructions true` tells), each child counts the instructions of its main
 // thread in user space from its exec (the loading of its libraries
 // included) to the window drawn; elsewhere the line says n/a. With
-// --callgrind, one child of each is also run under valgrind's callgrind,
-// which counts them on any machine (all threads, up to the window drawn);
-// that takes a few seconds a child.
+// --callgrind, children are also run under valgrind's callgrind, which
+// counts on any machine up to the window drawn: one of each counting all
+// threads, one of each counting the main thread alone (work a helper thread
+// does meanwhile costs the user no time); that takes a few seconds a child.
 //
 // Targets: time at most 1.05 x the toolkit alone, idle memory at most
 // 1.10 x, on a real window system (an X server, Xvfb headless): that is
@@ -31,13 +32,14 @@
 // drawing of the "Geometry" tab alone is about half of it; the figures are
 // printed for it too, as a check that nothing else grows.
 //
-// Children run back to back by default, so each one starts while the
-// machine and the X server still clear up after the one before (on this
-// kind of machine that adds some 40 ms to every kind alike). With
-// --pause=MS the parent waits that long before each child, as a user's
-// start meets an idle machine.
+// The parent waits 150 ms before each child, so that each start meets an
+// idle machine, as a user's start does. Run back to back (--pause=0), a
+// child starts while the machine and the X server still clear up after the
+// one before: under Xvfb that adds some 50 ms to every child, most of it
+// waiting inside the toolkit's connection to the display, and the ratio
+// moves by several hundredths from one series to the next.
 //
-// Usage: quorvel-bench-startup [RUNS] [--callgrind] [--pause=MS]   (RUNS: 30 of each)
+// Usage: quorvel-bench-startup [RUNS] [--callgrind] [--pause=MS]   (RUNS: 30 of each; MS: 150)
 //   the platform of QT_QPA_PLATFORM; else the X server of DISPLAY; else offscreen
 //   headless, the figures of record: xvfb-run -a quorvel-bench-startup
 #include <fcntl.h>
@@ -195,19 +197,28 @@ struct Run {
   Shown shown;
 };
 
-// Starts a child: this program again, or, with callgrindOut, this program
-// under callgrind writing its counts to callgrindOut.PID and .PID.1.
-pid_t startChild(char* self, const std::vector<std::string>& childArgs, const std::string& callgrindOut) {
-  const std::string outOption = "--callgrind-out-file=" + callgrindOut + ".%p";
+// How a child runs under callgrind: where its counts go (none: not under
+// callgrind), and whether the threads are counted apart (the main thread's
+// counts up to the window drawn then go to OUT.PID.1-01).
+struct Callgrind {
+  std::string out;
+  bool threadsApart = false;
+};
+
+// Starts a child: this program again, or, with callgrind.out, this program
+// under callgrind writing its counts to callgrind.out.PID and .PID.1.
+pid_t startChild(char* self, const std::vector<std::string>& childArgs, const Callgrind& callgrind) {
+  const std::string outOption = "--callgrind-out-file=" + callgrind.out + ".%p";
   std::vector<const char*> args;
-  if (!callgrindOut.empty()) args = {"valgrind", "--tool=callgrind", outOption.c_str()};
+  if (!callgrind.out.empty()) args = {"valgrind", "--tool=callgrind", outOption.c_str()};
+  if (!callgrind.out.empty() && callgrind.threadsApart) args.push_back("--separate-threads=yes");
   args.push_back(self);
   for (const std::string& a : childArgs) args.push_back(a.c_str());
   args.push_back(nullptr);
   const pid_t pid = fork();
   if (pid != 0) return pid;
   // The child: only calls that are safe between fork and exec.
-  if (callgrindOut.empty()) {
+  if (callgrind.out.empty()) {
     const int counter = openInstructionCounter(true);
     if (counter >= 0 && counter != kCounterFd) {
       dup2(counter, kCounterFd);
@@ -232,7 +243,7 @@ const char* modeOption(Mode mode) {
 }
 
 // One child of the mode; shown is what the toolkit window copies.
-bool runOnce(char* self, Mode mode, const Shown& shown, Run& out, const std::string& callgrindOut = "") {
+bool runOnce(char* self, Mode mode, const Shown& shown, Run& out, const Callgrind& callgrind = {}) {
   int fds[2];
   if (pipe(fds) != 0) return false;
   std::vector<std::string> args = {modeOption(mode), std::to_string(fds[1])};
@@ -240,7 +251,7 @@ bool runOnce(char* self, Mode mode, const Shown& shown, Run& out, const std::str
     args.insert(args.end(),
                 {std::to_string(shown.size.width), std::to_string(shown.size.height), joinTabs(shown.tabs)});
   const auto start = std::chrono::steady_clock::now();
-  const pid_t pid = startChild(self, args, callgrindOut);
+  const pid_t pid = startChild(self, args, callgrind);
   if (pid < 0) return false;
   close(fds[1]);
   std::string text;
@@ -267,10 +278,10 @@ bool runOnce(char* self, Mode mode, const Shown& shown, Run& out, const std::str
   out.shown.tabs = splitTabs(text.substr(firstEnd + 1, secondEnd - firstEnd - 1));
   out.millis = std::chrono::duration<double, std::milli>(shownAt - start).count();
   out.mebibytes = rss / 1024.0;
-  if (!callgrindOut.empty()) {
+  if (!callgrind.out.empty()) {
     // The counts dumped when the window was drawn.
     out.instructions = -1;
-    std::ifstream dump(callgrindOut + "." + std::to_string(pid) + ".1");
+    std::ifstream dump(callgrind.out + "." + std::to_string(pid) + (callgrind.threadsApart ? ".1-01" : ".1"));
     for (std::string line; std::getline(dump, line);)
       if (line.rfind("summary: ", 0) == 0 || line.rfind("totals: ", 0) == 0) {
         out.instructions = std::atoll(line.c_str() + line.find(' ') + 1);
@@ -298,27 +309,33 @@ struct Series {
   }
 };
 
-// The callgrind lines: one child of each under valgrind.
+// The callgrind lines: one child of each under valgrind, counting all
+// threads, then the main thread alone (what the user waits for: work done
+// on another thread meanwhile costs no time).
 void countUnderCallgrind(char* self, const Shown& shown) {
 #ifdef QUORVEL_CALLGRIND
   const std::filesystem::path folder =
       std::filesystem::temp_directory_path() / ("quorvel-bench-startup-" + std::to_string(getpid()));
   std::filesystem::create_directories(folder);
-  Run program{}, toolkit{}, tabsOnly{};
-  const bool ran = runOnce(self, Mode::Program, shown, program, (folder / "program").string()) &&
-                   runOnce(self, Mode::Toolkit, shown, toolkit, (folder / "toolkit").string()) &&
-                   runOnce(self, Mode::TabsOnly, shown, tabsOnly, (folder / "tabs").string());
-  std::filesystem::remove_all(folder);
-  if (!ran || program.instructions < 0 || toolkit.instructions < 0 || tabsOnly.instructions < 0) {
-    std::printf("  instructions (callgrind): n/a (is valgrind installed?)\n");
-    return;
+  for (const bool mainThread : {false, true}) {
+    const auto callgrind = [&](const char* name) { return Callgrind{(folder / name).string(), mainThread}; };
+    Run program{}, toolkit{}, tabsOnly{};
+    const bool ran = runOnce(self, Mode::Program, shown, program, callgrind("program")) &&
+                     runOnce(self, Mode::Toolkit, shown, toolkit, callgrind("toolkit")) &&
+                     runOnce(self, Mode::TabsOnly, shown, tabsOnly, callgrind("tabs"));
+    if (!ran || program.instructions < 0 || toolkit.instructions < 0 || tabsOnly.instructions < 0) {
+      std::printf("  instructions (callgrind): n/a (is valgrind installed?)\n");
+      break;
+    }
+    std::printf("  instructions (callgrind, one run each, %s): %s, toolkit alone %s, ratio %.2f\n",
+                mainThread ? "main thread" : "all threads", millions(double(program.instructions)).c_str(),
+                millions(double(toolkit.instructions)).c_str(),
+                double(program.instructions) / double(toolkit.instructions));
+    std::printf("    (the program's tab control alone: %s, ratio %.2f)\n",
+                millions(double(tabsOnly.instructions)).c_str(),
+                double(program.instructions) / double(tabsOnly.instructions));
   }
-  std::printf("  instructions (callgrind, one run each, all threads): %s, toolkit alone %s, ratio %.2f\n",
-              millions(double(program.instructions)).c_str(), millions(double(toolkit.instructions)).c_str(),
-              double(program.instructions) / double(toolkit.instructions));
-  std::printf("    (the program's tab control alone: %s, ratio %.2f)\n",
-              millions(double(tabsOnly.instructions)).c_str(),
-              double(program.instructions) / double(tabsOnly.instructions));
+  std::filesystem::remove_all(folder);
 #else
   (void)self;
   (void)shown;
@@ -338,7 +355,7 @@ int main(int argc, char** argv) {
   if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", std::getenv("DISPLAY") ? "xcb" : "offscreen", 1);
   int runs = 30;
   bool callgrind = false;
-  int pauseMs = 0;
+  int pauseMs = 150;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--callgrind") callgrind = true;
