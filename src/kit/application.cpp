@@ -117,8 +117,9 @@ Platform::Platform(int& argc, char** argv) {
   // The helper is done before any window is made: the first widget
   // connects to the session bus, which may start a helper program, and a
   // thread at work during that fork can leave the child waiting for ever
-  // on a lock the thread held (the sanitizers' allocator does). By now
-  // fontconfig has long been set up: the join does not wait.
+  // on a lock the thread held (the sanitizers' allocator does). Under a
+  // display the helper has always been done by now; where the join waits,
+  // the main thread would have done the same work a moment later.
   if (fontSetUp.joinable()) fontSetUp.join();
   // No display name is set: the platform would append it to every title
   // bar ("QuickCalc — Quorvel"), where each window shows its own title
