@@ -23,6 +23,16 @@ namespace {
 constexpr double kSecondOrder = 1e-3;
 constexpr double kRoundings = 4;
 
+// How far the step a sequence's row is filled with may lie from the step
+// its terms state, as a part of that step. The row adds the step nine
+// times, so its tenth term then lies within 9 x 1e-3, under a hundredth of
+// a step, of where the typed terms put it, beside the singles' own rounding:
+// the row moves by the step the student typed. The singles' rounding of two
+// typed terms alone can make up a quarter of this (1000, 1000.1, 1000.2 is
+// filled with 0.099975586, 2.4e-4 short of 0.1); a term rounded by more
+// than a thousandth of the step gives no sequence.
+constexpr double kStepBound = 1e-3;
+
 // Half the spacing of singles just above |value|: 2^-150 among the
 // subnormals and at zero.
 double halfUnitInTheLastPlace(float value) {
@@ -44,8 +54,8 @@ Entry entry(std::string_view text) {
   const double stated = kit::Val(text);
   const float value = kit::single(stated);
   // A single beyond the range compares only exactly.
-  if (!std::isfinite(value) || stated == static_cast<double>(value)) return {value, 0};
-  return {value, halfUnitInTheLastPlace(value)};
+  if (!std::isfinite(value) || stated == static_cast<double>(value)) return {value, 0, stated};
+  return {value, halfUnitInTheLastPlace(value), stated};
 }
 
 // ---------------------------------------------------------------- logarithms
@@ -57,15 +67,29 @@ float solveExponent(float base, float answer) {
   return kit::single(exponent);
 }
 
+namespace {
+
+// Whether the exponent is the one "Solve for Exponent" writes for this base
+// and answer (its text reads back as the same single), where that solve
+// really solves base^x = answer: base and answer finite and positive, the
+// base not 1, the solved exponent finite. Elsewhere the solver still gives
+// a number (a base of 0 or beyond the range gives 0), which answers nothing.
+bool solvedExponent(float base, float answer, float exponent) {
+  const auto positive = [](float v) { return std::isfinite(v) && v > 0; };
+  if (!positive(base) || !positive(answer) || base == 1) return false;
+  const float solved = solveExponent(base, answer);
+  return std::isfinite(solved) && solved == exponent;
+}
+
+}  // namespace
+
 float power(float base, float exponent) {
   return kit::single(std::pow(static_cast<double>(base), static_cast<double>(exponent)));
 }
 
 bool matchesAnswer(const Entry& base, const Entry& exponent, const Entry& answer) {
   if (power(base.value, exponent.value) == answer.value) return true;
-  // The exponent "Solve for Exponent" writes for this base and answer: its
-  // text reads back as the same single.
-  if (std::isfinite(exponent.value) && solveExponent(base.value, answer.value) == exponent.value) return true;
+  if (solvedExponent(base.value, answer.value, exponent.value)) return true;
   const double a = base.value, b = exponent.value, c = answer.value;
   const double p = std::pow(a, b);
   if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(c) || !std::isfinite(p)) return false;
@@ -131,15 +155,13 @@ double quotient(float dividend, float divisor) { return static_cast<double>(divi
 
 float ratio(float s1, float s2) { return kit::single(quotient(s2, s1)); }
 
-// Whether the row the tab builds from s1 and s2 has s3 for its third term.
-bool rowGives(Sequence kind, const Entry& s1, const Entry& s2, const Entry& s3) {
-  return sequenceRow(kind, s1.value, s2.value)[1] == s3.value;
-}
-
+// The three terms are a sequence as far as their texts say: the test the
+// row is filled by holds exactly on the singles, or, the terms finite, the
+// two double differences (quotients) are no further apart than the spreads
+// of the entries explain.
 bool arithmetic(const Entry& s1, const Entry& s2, const Entry& s3) {
   if (difference(s2.value, s1.value) == difference(s3.value, s2.value)) return true;
   if (!std::isfinite(s1.value) || !std::isfinite(s2.value) || !std::isfinite(s3.value)) return false;
-  if (rowGives(Sequence::Arithmetic, s1, s2, s3)) return true;
   const double a = s1.value, b = s2.value, c = s3.value;
   // s2 enters both differences.
   const double spread = s1.spread + 2 * s2.spread + s3.spread;
@@ -152,11 +174,30 @@ bool geometric(const Entry& s1, const Entry& s2, const Entry& s3) {
   if (q1 == q2) return true;
   // A zero term makes a quotient infinite or undefined: no sequence.
   if (!std::isfinite(q1) || !std::isfinite(q2)) return false;
-  if (rowGives(Sequence::Geometric, s1, s2, s3)) return true;
   // The spread of y / x is (uy + |y / x| ux) / |x|.
   const double spread = (s2.spread + std::fabs(q1) * s1.spread) / std::fabs(static_cast<double>(s1.value)) +
                         (s3.spread + std::fabs(q2) * s2.spread) / std::fabs(static_cast<double>(s2.value));
   return withinSpread(std::fabs(q1 - q2), spread, std::max(std::fabs(q1), std::fabs(q2)));
+}
+
+// Whether the row filled in single precision keeps the sequence the terms
+// state: the single it is filled with is the step the texts state. The
+// difference within kStepBound of the stated difference; the ratio within
+// kStepBound of the stated ratio, measured against both the ratio and its
+// distance from 1, so that a ratio of 1.0000001 filled as 1, or 0.001
+// filled as 0.002, fails. Only the step needs checking: with the step kept,
+// the row's second and third terms lie within the fill's own roundings of
+// s2 and s3 as typed (a few units in the last place of a single at the
+// row's magnitude).
+bool keepsStep(Sequence kind, const Entry& s1, const Entry& s2) {
+  if (kind == Sequence::Arithmetic) {
+    const double filled = difference(s2.value, s1.value);
+    const double stated = s2.stated - s1.stated;
+    return std::fabs(filled - stated) <= kStepBound * std::fabs(stated);
+  }
+  const double filled = ratio(s1.value, s2.value);
+  const double stated = s2.stated / s1.stated;
+  return std::fabs(filled - stated) <= kStepBound * std::min(std::fabs(stated), std::fabs(stated - 1));
 }
 
 // The factor m - 1 of term m = n + j - 1 for the j-th listed term (j from 1).
@@ -165,8 +206,8 @@ double termFactor(float n, int j) { return static_cast<double>(n) + static_cast<
 }  // namespace
 
 Sequence classify(const Entry& s1, const Entry& s2, const Entry& s3) {
-  if (arithmetic(s1, s2, s3)) return Sequence::Arithmetic;
-  if (geometric(s1, s2, s3)) return Sequence::Geometric;
+  if (arithmetic(s1, s2, s3) && keepsStep(Sequence::Arithmetic, s1, s2)) return Sequence::Arithmetic;
+  if (geometric(s1, s2, s3) && keepsStep(Sequence::Geometric, s1, s2)) return Sequence::Geometric;
   return Sequence::Neither;
 }
 

@@ -27,6 +27,7 @@ namespace algebra {
 struct Entry {
   float value = 0;
   double spread = 0;
+  double stated = 0;  // the number the text states, as Val reads it
 };
 Entry entry(std::string_view text);
 
@@ -41,7 +42,9 @@ float power(float base, float exponent);
 
 // Whether base^exponent gives the answer: the power, narrowed, equals the
 // answer as a single; or the exponent is the one solveExponent gives for
-// the base and the answer, so that an exponent the tab wrote always passes;
+// the base and the answer where that solve answers the equation (base and
+// answer finite and positive, the base not 1), so that an exponent the tab
+// wrote passes;
 // or, the power in double and the answer finite, they differ by no more
 // than the spreads of the three entries explain, so that 0.2^2 = 0.04 and
 // 2^3.321928 = 10 pass while 2^20 = 1048577 does not.
@@ -68,13 +71,31 @@ double growthPeriod(double initialQuantity, double finalQuantity, double rate);
 
 enum class Sequence { Arithmetic, Geometric, Neither };
 
-// Arithmetic when the two single differences s2 - s1 and s3 - s2 are
-// equal, or the row that sequenceRow builds from s1 and s2 has s3 for its
-// third term (a row the tab wrote passes again), or, the terms finite, the
-// double differences are no further apart than the spreads of the entries
-// explain (0.1, 0.2, 0.3, but not 2000000, 2000001, 2000003); else
-// geometric by the same three tests on the double quotients s2 / s1 and
-// s3 / s2; else neither.
+// Arithmetic when both hold:
+// - the terms are a sequence as far as their texts say: the two single
+//   differences s2 - s1 and s3 - s2 are equal (so 1, 2, 3.0000001 passes,
+//   its third term read as 3), or, the terms finite, the double
+//   differences are no further apart than the spreads of the entries
+//   explain (0.1, 0.2, 0.3, but not 2000000, 2000001, 2000003). A row that
+//   agrees on paper only past a single's resolution, such as 641802.054,
+//   705982.26, 776580.486 (ratio 1.1 to the ninth digit), passes this: its
+//   singles cannot tell it from a sequence;
+// - the row sequenceRow fills in single precision keeps the sequence: the
+//   single difference it adds is the difference the texts state, to a
+//   thousandth of it. So 16777216, 16777217, 16777218, whose singles cannot
+//   hold a step of 1, and 1000000.1, 1000000.2, 1000000.3, filled with
+//   steps of 0.0625, are no sequence. With the step kept, the row's second
+//   and third terms are s2 and s3 as typed to the fill's own rounding.
+// Else geometric by the same two with the double quotients s2 / s1 and
+// s3 / s2, and the single ratio within a thousandth of the stated ratio
+// and of its distance from 1 (a ratio of 1.0000001 filled as 1 fails);
+// else neither.
+//
+// Only what the texts state counts: a row is not accepted because the
+// tab's own fill would reproduce its third term (10000000, 10000003,
+// 10000008 is no sequence). Texts the tab wrote itself, such as the
+// 7.2000003 of 5, 6, 7.2, are the tab's to recognise (SequenceTab keeps
+// what its last solve read).
 Sequence classify(const Entry& s1, const Entry& s2, const Entry& s3);
 
 // The second to tenth terms, built step by step in single precision: an

@@ -92,18 +92,14 @@ constexpr const char* kNotASequence = "Not a valid sequence.";
 
 SequenceTab::SequenceTab(kit::Window& window) : Page(window, kRows) { bind<SequenceTab>(*this, kHandlers); }
 
-std::array<std::string, 10> SequenceTab::rowTexts() const {
-  std::array<std::string, 10> texts;
-  for (int k = 1; k <= 10; ++k) texts[static_cast<size_t>(k - 1)] = sseq(k).text();
-  return texts;
-}
+std::array<std::string, 3> SequenceTab::firstThree() const { return {sseq(1).text(), sseq(2).text(), sseq(3).text()}; }
 
 // Two steps: the row (terms 2 to 10), then, when n is not 0, the listing
 // (terms n to n + 9 and their numbers). Each step that finds no sequence
 // says so and writes nothing.
 void SequenceTab::PushButton10_Action() {
-  std::array<std::string, 3> read{sseq(1).text(), sseq(2).text(), sseq(3).text()};
-  if (lastSolve_ && lastSolve_->left == rowTexts()) read = lastSolve_->read;
+  std::array<std::string, 3> read = firstThree();
+  if (lastSolve_ && lastSolve_->rowWritten == read) read = lastSolve_->typedTerms;
   const algebra::Entry e1 = algebra::entry(read[0]);
   const algebra::Entry e2 = algebra::entry(read[1]);
   const algebra::Entry e3 = algebra::entry(read[2]);
@@ -119,7 +115,7 @@ void SequenceTab::PushButton10_Action() {
   } else {
     const std::array<float, 9> row = algebra::sequenceRow(kind, s1, s2);
     for (int k = 2; k <= 10; ++k) kit::write(sseq(k), row[static_cast<size_t>(k - 2)]);
-    lastSolve_ = Solved{read, rowTexts()};
+    lastSolve_ = LastSolve{read, firstThree()};
   }
 
   if (!(n > 0.0f || n < 0.0f)) return;

@@ -8,12 +8,13 @@
 // that fit neither kind give "Not a valid sequence." once for each of the two
 // steps that runs, and change nothing.
 //
-// Pressing again on a row the tab wrote, untouched, writes the same texts:
-// the row's second and third terms are the single-precision sums or
-// products, not always the terms as typed (0.89, 2.89, 4.89 gives
-// 2.8899999), and solving from them can round later terms differently. So
-// while the ten terms show exactly what the last solve left, the solve
-// reads the three terms that solve read.
+// A row the tab wrote is its own: its second and third terms are the
+// single-precision sums or products, not always the terms as typed (0.89,
+// 2.89, 4.89 gives 2.8899999), and such texts are no sequence on paper. So
+// while the first three fields show exactly what the last solve left in
+// them, the solve reads the three terms that solve read, also after a
+// later term was typed over: pressing again writes the same texts. Once
+// one of the first three is typed over, the row is read as it stands.
 #pragma once
 
 #include <array>
@@ -38,12 +39,12 @@ class SequenceTab : public Page {
   kit::TextField& powfield1 = field("powfield1");
   kit::TextField& powfield2 = field("powfield2");
 
-  // The texts of sseq1 .. sseq10.
-  std::array<std::string, 10> rowTexts() const;
-  // What the last solve that wrote the row read, and the row it left.
-  struct Solved {
-    std::array<std::string, 3> read;
-    std::array<std::string, 10> left;
+  std::array<std::string, 3> firstThree() const;  // the texts of sseq1 .. sseq3
+  // The last solve that wrote the row: the three terms it read, and the
+  // texts it left in the first three fields.
+  struct LastSolve {
+    std::array<std::string, 3> typedTerms;
+    std::array<std::string, 3> rowWritten;
   };
-  std::optional<Solved> lastSolve_;
+  std::optional<LastSolve> lastSolve_;
 };

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cfloat>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -83,6 +85,17 @@ TEST(AlgebraRules, PowerMatchesAnswerAsFarAsTheRoundedEntriesExplain) {
       {"3", "-2", "0.1111111", true},
       {"2", "20.000002", "1048577", true},  // the solver's exponent for 1048577
       {"1", "1e39", "5", false},            // never an infinite exponent
+      // Where nothing solves the equation the solver still gives a number
+      // (0 for a base of 0 or beyond the range): it answers nothing.
+      {"", "", "52", false},                // 0^0 is 1
+      {"0", "0", "52", false},
+      {"0", "", "0.5", false},
+      {"1e39", "0", "52", false},
+      {"1", "0", "52", false},
+      {"-2", "", "4", false},
+      {"2", "", "-4", false},
+      {"1", "7", "1", true},                // 1 to any power
+      {"0", "3", "0", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(algebra::matchesAnswer(entry(c.base), entry(c.exponent), entry(c.answer)), c.matches)
@@ -200,7 +213,7 @@ TEST(AlgebraRules, GrowthInDoubleWithTheTypedE) {
 
 // ---------------------------------------------------------------- sequences
 
-TEST(AlgebraRules, ClassifyAsFarAsTheRoundedTermsExplain) {
+TEST(AlgebraRules, ClassifyAcceptsOnlySequencesTheRowKeeps) {
   struct Case {
     const char* s1;
     const char* s2;
@@ -212,27 +225,53 @@ TEST(AlgebraRules, ClassifyAsFarAsTheRoundedTermsExplain) {
       {"3", "6", "12", Sequence::Geometric},
       {"5", "5", "5", Sequence::Arithmetic},  // both; arithmetic comes first
       {"", "", "", Sequence::Arithmetic},
+      {"0", "0", "0", Sequence::Arithmetic},
+      {"5", "10", "20", Sequence::Geometric},
+      // The third term narrows to exactly 3: the single differences agree.
       {"1", "2", "3.0000001", Sequence::Arithmetic},
       {"-3", "-1.6", "-0.2", Sequence::Arithmetic},
       // Decimal terms whose single differences or double quotients differ
       // in the last places.
       {"0.1", "0.2", "0.3", Sequence::Arithmetic},
+      {"0.89", "2.89", "4.89", Sequence::Arithmetic},
       {"1.5", "1.7", "1.9", Sequence::Arithmetic},
       {"1", "1.1", "1.2", Sequence::Arithmetic},
       {"1", "1.1", "1.21", Sequence::Geometric},
-      {"1000", "1000.1", "1000.2", Sequence::Arithmetic},
+      {"1000", "1000.1", "1000.2", Sequence::Arithmetic},  // filled with 0.099975586
       {"1", "-2", "4", Sequence::Geometric},
       {"1e30", "1e31", "1e32", Sequence::Geometric},
+      {"600000.25", "660000.275", "726000.3025", Sequence::Geometric},
       // Large terms that are exactly their singles: only exact agreement.
       {"2000000", "2000001", "2000002", Sequence::Arithmetic},
       {"2000000", "2000001", "2000003", Sequence::Neither},
       {"1000000", "2000000", "4000002", Sequence::Neither},
+      {"100000000", "100000008", "100000024", Sequence::Neither},  // steps of 8 and 16
+      {"10000000", "10000003", "10000008", Sequence::Neither},
+      {"1", "8388609", "16777216", Sequence::Neither},
       // Rounded terms a hundred times further apart than their rounding.
       {"100000", "100000.1", "100000.3", Sequence::Neither},
       // Near misses.
       {"1", "2", "3.0001", Sequence::Neither},
       {"1", "1.1", "1.2101", Sequence::Neither},
       {"0.1", "0.2", "0.3001", Sequence::Neither},
+      // Terms that read as singles of a sequence, but not on paper, and
+      // whose row would not move by the typed step.
+      {"3", "3.0000001", "3.0000003", Sequence::Neither},
+      {"33554432", "33554433", "33554437", Sequence::Neither},
+      {"16777216", "16777216.5", "16777217.1", Sequence::Neither},
+      // Sequences on paper whose step a single cannot hold: the row would
+      // stand still, or move by another step.
+      {"16777216", "16777217", "16777218", Sequence::Neither},
+      {"20000000", "20000001", "20000002", Sequence::Neither},
+      {"3", "3.0000001", "3.0000002", Sequence::Neither},
+      {"368588.247", "368588.257", "368588.267", Sequence::Neither},
+      {"1000000.1", "1000000.2", "1000000.3", Sequence::Neither},  // filled with 0.0625
+      {"9999", "9999.001", "9999.002", Sequence::Neither},         // 0.0009765625: 2.3 % short
+      {"0", "1e-50", "2e-50", Sequence::Neither},                  // a step that narrows to 0
+      {"10", "10.000001", "10.0000020000001", Sequence::Neither},  // a ratio that narrows to 1
+      // Agreeing on paper only past a single's resolution: the singles
+      // cannot tell it from a sequence, and the row keeps its ratio.
+      {"641802.054", "705982.26", "776580.486", Sequence::Geometric},
       // A zero once the differences disagree: a quotient is infinite or undefined.
       {"5", "0", "0", Sequence::Neither},
       {"0", "3", "9", Sequence::Neither},
@@ -240,19 +279,14 @@ TEST(AlgebraRules, ClassifyAsFarAsTheRoundedTermsExplain) {
       // A term beyond the single range.
       {"1", "2", "1e39", Sequence::Neither},
       {"1e39", "1e39", "1e39", Sequence::Neither},
-      // Exact on paper, typed with more digits than a single holds.
-      {"600000.25", "660000.275", "726000.3025", Sequence::Geometric},
-      {"16777216", "16777217", "16777218", Sequence::Arithmetic},
-      {"368588.247", "368588.257", "368588.267", Sequence::Arithmetic},
-      {"3", "3.0000001", "3.0000002", Sequence::Arithmetic},
-      // Rows the tab wrote: the third term as the row gave it.
-      {"5", "6", "7.2000003", Sequence::Geometric},
-      {"10", "9", "8.099999", Sequence::Geometric},
-      {"2.5", "3", "3.6000001", Sequence::Geometric},
+      // Texts the tab writes are the tab's to recognise: on their own they
+      // are no sequence on paper.
+      {"5", "6", "7.2000003", Sequence::Neither},
+      {"10", "9", "8.099999", Sequence::Neither},
+      {"2.5", "3", "3.6000001", Sequence::Neither},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(algebra::classify(entry(c.s1), entry(c.s2), entry(c.s3)), c.kind)
-        << c.s1 << ", " << c.s2 << ", " << c.s3;
+    EXPECT_EQ(algebra::classify(entry(c.s1), entry(c.s2), entry(c.s3)), c.kind) << c.s1 << ", " << c.s2 << ", " << c.s3;
 }
 
 std::array<std::string, 9> rowTexts(Sequence kind, float s1, float s2) {
@@ -262,19 +296,95 @@ std::array<std::string, 9> rowTexts(Sequence kind, float s1, float s2) {
   return out;
 }
 
-// Sequences exact on paper as students type them are accepted, and the
-// row's second and third terms as written are accepted again as the same
-// kind. (The tab solves the typed terms again while its row is untouched.)
-TEST(AlgebraRules, ASolvedRowIsASequenceOfTheSameKind) {
-  std::mt19937 random(1214);
-  for (int i = 0; i < 6000; ++i) {
-    const auto [s1, s2, s3] = algebratest::exactSequence(random, i);
-    const Sequence kind = algebra::classify(entry(s1), entry(s2), entry(s3));
-    ASSERT_NE(kind, Sequence::Neither) << s1 << ", " << s2 << ", " << s3;
-    const auto row = rowTexts(kind, in(s1.c_str()), in(s2.c_str()));
-    EXPECT_EQ(algebra::classify(entry(s1), entry(row[0]), entry(row[1])), kind)
-        << s1 << ", " << s2 << ", " << s3 << " written as " << row[0] << ", " << row[1];
+// What an accepted row must keep, judged from the typed texts alone. u is
+// the rounding of one single operation; the fill makes a few at the row's
+// magnitude (the larger of the terms for sums, each term for products).
+struct RowCheck {
+  static constexpr double u = 0x1p-24;
+  static constexpr double kStepBound = 1e-3;  // the rule's bound on the step
+  double x1, x2, x3;                          // the numbers the texts state
+
+  explicit RowCheck(const algebratest::Terms& t) : x1(kit::Val(t.s1)), x2(kit::Val(t.s2)), x3(kit::Val(t.s3)) {}
+
+  // Whether these terms are no sequence even allowing a few roundings of a
+  // single: beyond that no rule may accept them. (Inside it a single cannot
+  // tell them from a sequence, so a rule may go either way.)
+  bool clearlyNoSequence() const {
+    const double m = std::max({std::fabs(x1), std::fabs(x2), std::fabs(x3)});
+    const bool arithmetic = std::fabs((x2 - x1) - (x3 - x2)) <= 16 * u * m;
+    const double q1 = x2 / x1, q2 = x3 / x2;
+    const bool geometric = std::isfinite(q1) && std::isfinite(q2) && std::fabs(q1 - q2) <= 16 * u * std::fabs(q1);
+    return !arithmetic && !geometric;
   }
+
+  // Empty when the row the rule fills keeps the sequence, else what it
+  // loses: the step the fill adds (the single difference of the singles, or
+  // their ratio narrowed) is the stated step within the bound; the tenth
+  // term is where nine such steps put it; the second and third terms are
+  // the typed ones to the fill's rounding.
+  std::string lost(Sequence kind) const {
+    const float f1 = kit::single(x1), f2 = kit::single(x2);
+    const auto row = algebra::sequenceRow(kind, f1, f2);
+    const double m = std::max({std::fabs(x1), std::fabs(x2), std::fabs(x3)});
+    const auto near = [&](double written, double typed, double scale) {
+      return std::fabs(written - typed) <= 16 * u * scale;
+    };
+    if (kind == Sequence::Arithmetic) {
+      const double stated = x2 - x1;
+      const double filled = kit::single(static_cast<double>(f2) - static_cast<double>(f1));
+      if (std::fabs(filled - stated) > kStepBound * std::fabs(stated)) return "step " + Str(filled);
+      const double tenth = x1 + 9 * stated;
+      if (std::fabs(row[8] - tenth) > 9 * kStepBound * std::fabs(stated) + 24 * u * std::max(m, std::fabs(tenth)))
+        return "tenth term " + Str(row[8]);
+      if (!near(row[0], x2, m) || !near(row[1], x3, m)) return "typed terms " + Str(row[0]) + ", " + Str(row[1]);
+    } else {
+      const double stated = x2 / x1;
+      const double filled = kit::single(static_cast<double>(f2) / static_cast<double>(f1));
+      const double bound = kStepBound * std::min(std::fabs(stated), std::fabs(stated - 1));
+      if (std::fabs(filled - stated) > bound) return "ratio " + Str(filled);
+      // A tenth term beyond the single range is infinite, as nothing guards
+      // against overflow.
+      const double tenth = x1 * std::pow(stated, 9);
+      if (std::fabs(tenth) < FLT_MAX &&
+          std::fabs(row[8] - tenth) > (9 * bound / std::fabs(stated) + 32 * u) * std::fabs(tenth))
+        return "tenth term " + Str(row[8]);
+      if (!near(row[0], x2, std::fabs(x2)) || !near(row[1], x3, std::fabs(x3)))
+        return "typed terms " + Str(row[0]) + ", " + Str(row[1]);
+    }
+    return "";
+  }
+};
+
+// Over sequences as students type them and typed with many digits, exact
+// on paper and with the third term moved: an accepted row keeps the
+// sequence and what was typed; terms that are clearly no sequence are
+// rejected. Exact sequences of few digits are nearly all accepted.
+TEST(AlgebraRules, AnAcceptedRowKeepsWhatWasTypedAndNoOtherRowIsAccepted) {
+  std::mt19937 random(1230);
+  int exactAccepted = 0, rejectedAsNoSequence = 0;
+  for (int i = 0; i < 16000; ++i) {
+    const bool few = i % 4 < 2;
+    const algebratest::Exact exact = few ? algebratest::exactTerms(random, i) : algebratest::manyDigitTerms(random, i);
+    for (const bool moved : {false, true}) {
+      const algebratest::Terms t = moved ? algebratest::movedThird(random, exact) : algebratest::texts(exact);
+      const RowCheck check(t);
+      const Sequence kind = algebra::classify(entry(t.s1), entry(t.s2), entry(t.s3));
+      const std::string what = t.s1 + ", " + t.s2 + ", " + t.s3;
+      if (kind != Sequence::Neither) {
+        EXPECT_EQ(check.lost(kind), "") << what;
+        EXPECT_FALSE(check.clearlyNoSequence()) << what;
+        exactAccepted += !moved && few;
+      } else if (check.clearlyNoSequence()) {
+        ++rejectedAsNoSequence;
+      }
+    }
+  }
+  // Of the 8,000 exact sequences of few digits, only those whose step the
+  // singles hold to less than a thousandth (tiny steps on four-digit
+  // terms, such as 719.1, 719.102, 719.104) go: under 1 %. Most moved rows
+  // are clearly no sequence, so the rejection above is tried often.
+  EXPECT_GT(exactAccepted, 8000 * 99 / 100);
+  EXPECT_GT(rejectedAsNoSequence, 16000 / 2);
 }
 
 std::array<std::string, 10> termTexts(Sequence kind, float s1, float s2, float n) {

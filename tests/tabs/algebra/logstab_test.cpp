@@ -85,6 +85,12 @@ TEST_F(LogsTabTest, ConvertWritesTheLogarithmicFormAndChecksIt) {
       {"", "", "", "0.0", "0.0 = 0.0", true},
       {"2", "3", "1e39", "2.0", "INF = 3.0", true},
       {"-8", "0.5", "2", "-8.0", "2.0 = 0.5", true},
+      // No exponent solves these: a blank, 0, 1 or infinite base.
+      {"", "", "52", "0.0", "52.0 = 0.0", true},
+      {"0", "0", "52", "0.0", "52.0 = 0.0", true},
+      {"0", "", "0.5", "0.0", "0.5 = 0.0", true},
+      {"1e39", "0", "52", "INF", "52.0 = 0.0", true},
+      {"1", "0", "52", "1.0", "52.0 = 0.0", true},
   };
   for (const Case& c : cases) {
     fill({{"llogbase", c.base}, {"llogexponent", c.exponent}, {"lloganswer", c.answer}});
@@ -117,6 +123,13 @@ TEST_F(LogsTabTest, TheExponentJustSolvedPassesTheCheck) {
     EXPECT_EQ(text("llogexponent"), c.exponent) << c.base << ", " << c.answer;
     kt::click(main->button("PushButton41"));
     EXPECT_FALSE(warningShows()) << c.base << ", " << c.answer;
+  }
+  // Where the solve answers nothing, Convert still warns.
+  for (const char* base : {"", "0", "1e39", "-2"}) {
+    fill({{"llogbase", base}, {"lloganswer", "52"}, {"llogexponent", ""}});
+    kt::click(main->button("PushButton40"));
+    kt::click(main->button("PushButton41"));
+    EXPECT_TRUE(warningShows()) << base << "^" << text("llogexponent") << " = 52";
   }
   std::mt19937 random(25);
   for (int i = 0; i < 600; ++i) {

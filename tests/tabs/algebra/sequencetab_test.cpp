@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/numbers.h"
+#include "tabs/algebra/algebrarules.h"
 #include "tabs/algebra/sequencetab.h"
 #include "tabs/algebra/typednumbers.h"
 #include "tabs/tabtest.h"
@@ -25,6 +27,17 @@ class SequenceTabTest : public TabTest<SequenceTab> {
     kt::replaceText(main->field("nnthterm"), n);
   }
   void solve() { kt::click(main->button("PushButton10")); }
+  // Solves terms that are no sequence: the message once for each step that
+  // runs (the listing only for n not 0), and no field changes.
+  void expectNoSequence(const std::string& s1, const std::string& s2, const std::string& s3, const std::string& n) {
+    enter(s1.c_str(), s2.c_str(), s3.c_str(), n.c_str());
+    const std::vector<std::string> before = snapshot();
+    services().messages.clear();
+    solve();
+    const std::string what = s1 + ", " + s2 + ", " + s3 + " n=" + n;
+    EXPECT_EQ(services().messages, std::vector<std::string>(kit::Val(n) != 0 ? 2 : 1, kMessage)) << what;
+    EXPECT_EQ(snapshot(), before) << what;
+  }
   // The texts of a family: "sseq" 2 .. 10, "term" or "termtext" 1 .. 10.
   std::vector<std::string> texts(const std::string& prefix, int first) {
     std::vector<std::string> out;
@@ -116,21 +129,25 @@ TEST_F(SequenceTabTest, NoSequenceSaysSoOncePerStepAndChangesNothing) {
   // Results of an earlier solve stay.
   enter("2", "5", "8", "4");
   solve();
-  const char* invalid[][3] = {{"2", "5", "9"},   {"1", "2", "3.0001"}, {"1", "1.1", "1.2101"},
-                              {"5", "0", "0"},   {"0", "3", "9"},      {"1", "0", "1"},
-                              {"2000000", "2000001", "2000003"}};
-  for (const auto& t : invalid) {
-    for (const char* n : {"4", "", "0", "abc"}) {
-      enter(t[0], t[1], t[2], n);
-      const std::vector<std::string> before = snapshot();
-      services().messages.clear();
-      solve();
-      const bool listing = std::string(n) == "4";
-      EXPECT_EQ(services().messages, std::vector<std::string>(listing ? 2 : 1, kMessage))
-          << t[0] << ", " << t[1] << ", " << t[2] << " n=" << n;
-      EXPECT_EQ(snapshot(), before) << t[0] << ", " << t[1] << ", " << t[2] << " n=" << n;
-    }
-  }
+  const char* invalid[][3] = {{"2", "5", "9"},
+                              {"1", "2", "3.0001"},
+                              {"1", "1.1", "1.2101"},
+                              {"5", "0", "0"},
+                              {"0", "3", "9"},
+                              {"1", "0", "1"},
+                              {"2000000", "2000001", "2000003"},
+                              // No sequence on paper, though the singles would pass a row.
+                              {"10000000", "10000003", "10000008"},
+                              {"1", "8388609", "16777216"},
+                              {"3", "3.0000001", "3.0000003"},
+                              {"100000000", "100000008", "100000024"},
+                              // Sequences whose step the singles cannot hold.
+                              {"16777216", "16777217", "16777218"},
+                              {"3", "3.0000001", "3.0000002"},
+                              {"368588.247", "368588.257", "368588.267"},
+                              {"1000000.1", "1000000.2", "1000000.3"}};
+  for (const auto& t : invalid)
+    for (const char* n : {"4", "", "0", "abc"}) expectNoSequence(t[0], t[1], t[2], n);
 }
 
 // Pressing "Solve Sequence" again on what it wrote changes nothing and says
@@ -148,26 +165,95 @@ TEST_F(SequenceTabTest, SolvingAgainWritesTheSameTexts) {
     EXPECT_TRUE(services().messages.empty()) << what;
     EXPECT_EQ(snapshot(), first) << what;
   };
-  const char* listed[][3] = {{"5", "6", "7.2"},         {"10", "9", "8.1"},        {"2.5", "3", "3.6"},
-                             {"0.89", "2.89", "4.89"},  {"0.678", "8.678", "16.678"}, {"0.78", "4.78", "8.78"},
-                             {"3", "3.0000001", "3.0000002"}, {"600000.25", "660000.275", "726000.3025"}};
+  const char* listed[][3] = {{"5", "6", "7.2"},
+                             {"10", "9", "8.1"},
+                             {"2.5", "3", "3.6"},
+                             {"0.89", "2.89", "4.89"},
+                             {"0.678", "8.678", "16.678"},
+                             {"0.78", "4.78", "8.78"},
+                             {"600000.25", "660000.275", "726000.3025"}};
   for (const auto& t : listed) solveTwice(t[0], t[1], t[2], "3");
+  // Sequences as students type them; those whose step the singles hold to
+  // less than a thousandth (the rules' own test) are no sequence, and say so.
   std::mt19937 random(2026);
   for (int i = 0; i < 1500; ++i) {
     const algebratest::Terms t = algebratest::exactSequence(random, i);
-    solveTwice(t.s1, t.s2, t.s3, std::to_string(static_cast<int>(random() % 30) - 5));
+    const std::string n = std::to_string(static_cast<int>(random() % 30) - 5);
+    const algebra::Sequence kind = algebra::classify(algebra::entry(t.s1), algebra::entry(t.s2), algebra::entry(t.s3));
+    if (kind == algebra::Sequence::Neither) {
+      expectNoSequence(t.s1, t.s2, t.s3, n);
+    } else {
+      solveTwice(t.s1, t.s2, t.s3, n);
+    }
   }
 }
 
-TEST_F(SequenceTabTest, AnEditedRowIsSolvedFromWhatItShows) {
-  // Once a term of the row is typed over, the row is read as it stands.
-  enter("0.89", "2.89", "4.89", "");
+TEST_F(SequenceTabTest, ALaterTermTypedOverLeavesTheTypedTermsToSpeak) {
+  // The row's 2.8899999 is the tab's own: pressing again, also after a term
+  // past the third was typed over, solves 0.89, 2.89, 4.89 again.
+  enter("0.89", "2.89", "4.89", "2");
   solve();
   EXPECT_EQ(main->field("sseq2").text(), "2.8899999");
   EXPECT_EQ(main->field("sseq4").text(), "6.89");
+  const std::vector<std::string> first = snapshot();
   kt::replaceText(main->field("sseq10"), "");
+  kt::replaceText(main->field("sseq4"), "7");
+  solve();
+  EXPECT_EQ(snapshot(), first);
+  // 5, 6, 7.2 leaves 7.2000003, which on its own is no sequence on paper.
+  enter("5", "6", "7.2", "");
+  solve();
+  EXPECT_EQ(main->field("sseq3").text(), "7.2000003");
+  kt::replaceText(main->field("sseq7"), "abc");
+  solve();
+  EXPECT_EQ(main->field("sseq7").text(), "14.929923");
+  EXPECT_TRUE(services().messages.empty());
+}
+
+TEST_F(SequenceTabTest, OneOfTheFirstThreeTypedOverIsReadAsItStands) {
+  enter("0.89", "2.89", "4.89", "");
+  solve();
+  // The user's own text, even the same number as the tab's.
+  kt::replaceText(main->field("sseq1"), "0.890");
   solve();
   EXPECT_EQ(main->field("sseq4").text(), "6.8899994");
+  EXPECT_TRUE(services().messages.empty());
+  enter("5", "6", "7.2", "");
+  solve();
+  expectNoSequence("4", "6", "7.2000003", "");
+}
+
+// At the edge of a single: rows that keep the typed step, with the typed
+// terms to a single's rounding.
+TEST_F(SequenceTabTest, RowsAtTheEdgeOfASingle) {
+  struct Case {
+    const char* s1;
+    const char* s2;
+    const char* s3;
+    Texts row;  // sseq2 .. sseq10
+  };
+  const Case cases[] = {
+      {"1000",
+       "1000.1",
+       "1000.2",
+       {"1000.1", "1000.19995", "1000.2999", "1000.3999", "1000.4999", "1000.59985", "1000.6998", "1000.7998",
+        "1000.8998"}},
+      {"2000000",
+       "2000001",
+       "2000002",
+       {"2000001", "2000002", "2000003", "2000004", "2000005", "2000006", "2000007", "2000008", "2000009"}},
+      {"600000.25",
+       "660000.275",
+       "726000.3025",
+       {"660000.2", "726000.1", "798600.06", "878460", "966305.94", "1062936.5", "1169230", "1286152.9", "1414768"}},
+      {"5", "10", "20", {"10", "20", "40", "80", "160", "320", "640", "1280", "2560"}},
+      {"1", "2", "3.0000001", {"2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+  };
+  for (const Case& c : cases) {
+    enter(c.s1, c.s2, c.s3, "");
+    solve();
+    EXPECT_EQ(texts("sseq", 2), c.row) << c.s1 << ", " << c.s2 << ", " << c.s3;
+  }
   EXPECT_TRUE(services().messages.empty());
 }
 

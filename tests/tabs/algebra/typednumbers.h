@@ -47,25 +47,50 @@ inline Decimal typed(std::mt19937& random, int digits, int places, bool signed_)
   return d;
 }
 
-// A sequence exact on paper: arithmetic for an even case number, geometric
-// for an odd one, its first term and step or ratio as typed.
+// Three terms as typed.
 struct Terms {
   std::string s1, s2, s3;
 };
-inline Terms exactSequence(std::mt19937& random, int i) {
+
+// The sequence from a first term and a step (arithmetic) or ratio
+// (geometric), exact on paper.
+struct Exact {
   Decimal first, second, third;
+};
+inline Exact arithmeticOf(Decimal first, Decimal step) { return {first, first + step, first + step + step}; }
+inline Exact geometricOf(Decimal first, Decimal ratio) { return {first, first * ratio, first * ratio * ratio}; }
+inline Terms texts(const Exact& e) { return {text(e.first), text(e.second), text(e.third)}; }
+
+// A sequence exact on paper: arithmetic for an even case number, geometric
+// for an odd one, its first term and step or ratio as typed.
+inline Exact exactTerms(std::mt19937& random, int i) {
   if (i % 2 == 0) {
-    first = typed(random, 4, 3, true);
-    const Decimal step = typed(random, 3, 3, true);
-    second = first + step;
-    third = second + step;
-  } else {
-    first = typed(random, 4, 2, true);
-    const Decimal ratio = typed(random, 3, 2, true);
-    second = first * ratio;
-    third = second * ratio;
+    const Decimal first = typed(random, 4, 3, true);
+    return arithmeticOf(first, typed(random, 3, 3, true));
   }
-  return {text(first), text(second), text(third)};
+  const Decimal first = typed(random, 4, 2, true);
+  return geometricOf(first, typed(random, 3, 2, true));
+}
+inline Terms exactSequence(std::mt19937& random, int i) { return texts(exactTerms(random, i)); }
+
+// The same, typed with many digits: first terms and steps of up to nine
+// significant digits, ratios of up to four, so that the terms reach past
+// what a single holds (a single holds about seven).
+inline Exact manyDigitTerms(std::mt19937& random, int i) {
+  if (i % 2 == 0) {
+    const Decimal first = typed(random, 9, 6, true);
+    return arithmeticOf(first, typed(random, 9, 6, true));
+  }
+  const Decimal first = typed(random, 8, 4, true);
+  return geometricOf(first, typed(random, 4, 3, true));
+}
+
+// An exact sequence whose third term is moved by 1 to 9 units of its last
+// typed place, up or down: no sequence on paper.
+inline Terms movedThird(std::mt19937& random, Exact e) {
+  const std::int64_t by = std::uniform_int_distribution<std::int64_t>(1, 9)(random);
+  e.third.mantissa += random() % 2 ? by : -by;
+  return texts(e);
 }
 
 }  // namespace algebratest
