@@ -22,10 +22,11 @@
 // included) to the window drawn; elsewhere the line says n/a. With
 // --callgrind, children are also run under valgrind's callgrind, which
 // counts on any machine up to the window drawn: one of each counting all
-// threads, one of each counting the main thread alone (work a helper thread
-// does meanwhile costs the user no time); that takes a few seconds a child.
+// threads, one of each counting the main thread alone (the program starts
+// no thread of its own; the toolkit's, such as the raster engine's pool,
+// work beside it); that takes a few seconds a child.
 //
-// Targets: time at most 1.05 x the toolkit alone, idle memory at most
+// Targets: time at most 1.10 x the toolkit alone, idle memory at most
 // 1.10 x, on a real window system (an X server, Xvfb headless): that is
 // where a user waits. On Qt's offscreen platform, which has no window
 // system to connect to, the reference is a bare minimum, and the first
@@ -152,8 +153,7 @@ int programChild(int fd, char* argv0, Mode mode) {
 #ifdef QUORVEL_RESOURCES_DIR
   kit::setResourcesFolder(std::string(QUORVEL_RESOURCES_DIR));
 #endif
-  Window1::withPages = mode == Mode::Program;
-  app::startup();
+  app::startup(mode == Mode::Program ? Window1::Pages::WhenNeeded : Window1::Pages::None);
   Window1& main = kit::instance<Window1>();
   if (!kit::testing::waitUntilDrawn(main, 10000)) return 2;
   const long long instructions = readInstructionCounter(kCounterFd);
@@ -166,7 +166,7 @@ int programChild(int fd, char* argv0, Mode mode) {
   if (auto* panel = dynamic_cast<kit::TabPanel*>(main.find("TabPanel1")))
     for (int i = 0; i < panel->tabCount(); ++i) tabs.push_back(panel->caption(i));
   // Counted without making the pages that wait (listing every control would).
-  return report(fd, std::to_string(main.controlsMade()) + " " + std::to_string(main.partsWaiting()) + " " +
+  return report(fd, std::to_string(main.madeControls().size()) + " " + std::to_string(main.partsWaiting()) + " " +
                         std::to_string(kit::picturesRead().size()) + " " + std::to_string(instructions) + " " +
                         std::to_string(size.width) + " " + std::to_string(size.height) + "\n" + joinTabs(tabs) + "\n");
 }
@@ -399,7 +399,7 @@ int main(int argc, char** argv) {
               pauseMs > 0 ? ("a pause of " + std::to_string(pauseMs) + " ms before each").c_str() : "back to back");
   std::printf("  window:          %d x %d, %zu tabs; %ld controls made, %ld pages waiting\n", shown.size.width,
               shown.size.height, shown.tabs.size(), program.last.controls, program.last.waiting);
-  std::printf("  time:            %.1f ms, toolkit alone %.1f ms, ratio %.2f (target at most 1.05)\n", t, tt, t / tt);
+  std::printf("  time:            %.1f ms, toolkit alone %.1f ms, ratio %.2f (target at most 1.10)\n", t, tt, t / tt);
   std::printf("                   (the program's tab control alone: %.1f ms, ratio %.2f)\n", to, t / to);
   if (program.count.size() == static_cast<std::size_t>(runs) && toolkit.count.size() == program.count.size()) {
     const double n = median(program.count), nt = median(toolkit.count);

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake qt6-base-dev libxcb1-dev libfontconfig-dev libgtest-dev libbenchmark-dev
+packages=(build-essential cmake qt6-base-dev libxcb1-dev libgtest-dev libbenchmark-dev
           xvfb xauth fonts-dejavu-core fonts-dejavu-extra locales)
 missing=()
 for p in "${packages[@]}"; do

@@ -2,4 +2,6 @@
 #include "app/app.h"
 #include "kit/application.h"
 
-int main(int argc, char** argv) { return kit::run(argc, argv, app::startup); }
+int main(int argc, char** argv) {
+  return kit::run(argc, argv, [] { app::startup(); });
+}

@@ -25,14 +25,14 @@ App& application() {
   return app;
 }
 
-void startup() {
+void startup(Window1::Pages pages) {
   App& app = application();
   kit::setApplicationMenuBar(&Menu::instance());
   kit::clearApplicationMenuHandlers();
   kit::addApplicationMenuHandler("FileCloseWindow", [&app] { return app.FileCloseWindow_Action(); });
   kit::addApplicationMenuHandler("FeaturesQuickCalc", [&app] { return app.FeaturesQuickCalc_Action(); });
   kit::addApplicationMenuHandler("FeaturesUnitConverter", [&app] { return app.FeaturesUnitConverter_Action(); });
-  kit::instance<Window1>();
+  kit::instance<Window1>(pages);
 }
 
 }  // namespace app

@@ -1,6 +1,8 @@
 // The application object and start-up.
 #pragma once
 
+#include "mainwindow/window1.h"
+
 class App {
  public:
   App() {}  // does nothing
@@ -14,8 +16,8 @@ class App {
 namespace app {
 
 // Start-up: the application object, the menu bar, the application's menu
-// commands, then the main window, built and shown.
-void startup();
+// commands, then the main window, built and shown, holding the pages given.
+void startup(Window1::Pages pages = Window1::Pages::WhenNeeded);
 
 // The one application object (after start-up).
 App& application();

@@ -7,16 +7,10 @@
 #include <QWindow>
 #include <cstdio>
 #include <map>
-#include <system_error>
-#include <thread>
 #include <tuple>
 
 #include <fcntl.h>
 #include <unistd.h>
-
-#ifdef KIT_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#endif
 
 #include "kit/menu.h"
 #include "kit/qt/adapters.h"
@@ -81,26 +75,6 @@ void quietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
   std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-// Where the toolkit finds its fonts through fontconfig, fontconfig's
-// set-up (reading its configuration files and font caches) is the largest
-// single step of start-up, and the toolkit takes it on the main thread at
-// the first widget that measures text. It needs nothing of the toolkit, so
-// a helper thread takes it while the application object is made, as the
-// toolkit loads its plugins and connects to the display; the toolkit's own
-// call then finds it done. Fontconfig sets itself up once, safely from any
-// thread: a call that comes while the helper is still at work does the work
-// itself, as it would have anyway.
-std::jthread startFontSetUp() {
-#ifdef KIT_FONTCONFIG
-  try {
-    return std::jthread([] { FcInit(); });
-  } catch (const std::system_error&) {
-    // No thread to spare: the toolkit sets fontconfig up when it needs it.
-  }
-#endif
-  return {};
-}
-
 }  // namespace
 
 struct Platform::Impl {
@@ -112,15 +86,7 @@ struct Platform::Impl {
 Platform::Platform(int& argc, char** argv) {
   gQuitRequested = false;
   qInstallMessageHandler(quietMessages);
-  std::jthread fontSetUp = startFontSetUp();
   impl_ = std::make_unique<Impl>(argc, argv);
-  // The helper is done before any window is made: the first widget
-  // connects to the session bus, which may start a helper program, and a
-  // thread at work during that fork can leave the child waiting for ever
-  // on a lock the thread held (the sanitizers' allocator does). Under a
-  // display the helper has always been done by now; where the join waits,
-  // the main thread would have done the same work a moment later.
-  if (fontSetUp.joinable()) fontSetUp.join();
   // No display name is set: the platform would append it to every title
   // bar ("QuickCalc — Quorvel"), where each window shows its own title
   // exactly. The display name falls back to this name where it is asked

@@ -8,9 +8,7 @@ namespace kit {
 
 // Sets up the platform for the life of the object: the application object,
 // the widget style, and the key tracking that menus and keypad queries use.
-// Where fonts come through fontconfig, fontconfig is set up on a helper
-// thread while the application object is made. Exactly one exists at a
-// time.
+// Exactly one exists at a time.
 class Platform {
  public:
   Platform(int& argc, char** argv);

@@ -32,7 +32,6 @@ void PushButton::syncWidget() {
 }
 
 void PushButton::setCaption(const std::string& text) {
-  ready();
   caption_ = text;
   if (widget_) static_cast<QPushButton*>(widget_)->setText(qs(text));
 }
@@ -40,7 +39,6 @@ void PushButton::setCaption(const std::string& text) {
 void PushButton::push() { static_cast<QPushButton*>(widget())->click(); }
 
 void PushButton::apply(const LayoutEntry& e) {
-  ready();
   auto* button = static_cast<QPushButton*>(widget_);
   switch (entryKey(e.name)) {
     case entryKey("Caption"): setCaption(textOf(e)); break;
@@ -76,7 +74,6 @@ void CaptionedToggle::syncWidget() {
 }
 
 void CaptionedToggle::setCaption(const std::string& text) {
-  ready();
   caption_ = text;
   if (widget_) static_cast<QAbstractButton*>(widget_)->setText(qs(text));
 }
@@ -90,13 +87,11 @@ void CaptionedToggle::showValue(bool on) {
 }
 
 void CaptionedToggle::userToggled() {
-  ready();
   value_ = static_cast<QAbstractButton*>(widget_)->isChecked();
   raise(Event::Action);
 }
 
 void CaptionedToggle::apply(const LayoutEntry& e) {
-  ready();
   switch (entryKey(e.name)) {
     case entryKey("Caption"): setCaption(textOf(e)); break;
     case entryKey("Value"): showValue(boolOf(e)); break;
@@ -112,10 +107,7 @@ QWidget* RadioButton::makeWidget(QWidget* parent) {
   return w;
 }
 
-void RadioButton::setValue(bool on) {
-  ready();
-  showValue(on);
-}
+void RadioButton::setValue(bool on) { showValue(on); }
 
 // ---------------------------------------------------------------- CheckBox
 
@@ -126,14 +118,12 @@ QWidget* CheckBox::makeWidget(QWidget* parent) {
 }
 
 void CheckBox::setValue(bool on) {
-  ready();
   if (on == value()) return;
   showValue(on);
   raise(Event::Action);
 }
 
 void CheckBox::apply(const LayoutEntry& e) {
-  ready();
   if (entryKey(e.name) == entryKey("State")) showValue(intOf(e) != 0);
   else CaptionedToggle::apply(e);
 }

@@ -11,10 +11,10 @@ namespace kit {
 // PushButton and BevelButton.
 class PushButton : public Control {
  public:
-  std::string caption() const { ready(); return caption_; }
+  std::string caption() const { return caption_; }
   void setCaption(const std::string& text);
   std::string text() const override { return caption(); }
-  bool isDefault() const { ready(); return isDefault_; }
+  bool isDefault() const { return isDefault_; }
   void push();  // as a click
   void apply(const LayoutEntry& entry) override;
 
@@ -35,10 +35,10 @@ class PushButton : public Control {
 // Value sets it and raises nothing.
 class CaptionedToggle : public Control {
  public:
-  std::string caption() const { ready(); return caption_; }
+  std::string caption() const { return caption_; }
   void setCaption(const std::string& text);
   std::string text() const override { return caption(); }
-  bool value() const { ready(); return value_; }
+  bool value() const { return value_; }
   void apply(const LayoutEntry& entry) override;
 
   // Framework use: the user clicked it.

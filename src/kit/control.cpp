@@ -1,5 +1,4 @@
-// The control base: its properties, the event chain with its cycle guard,
-// and the lazy configuration of a control on a tab not yet shown.
+// The control base: its properties and the event chain with its cycle guard.
 #include <QToolTip>
 #include <QWidget>
 #include <cstdio>
@@ -37,32 +36,11 @@ QWidget* Control::widget() const {
 
 void Control::realise(QWidget* parent) {
   if (widget_) return;
-  ready();
   widget_ = makeWidget(parent);
   widget_->setObjectName(qs(name_));
   widget_->hide();  // shown by the window's refresh, when its tab is
   widget_->installEventFilter(new detail::Bridge(*this, widget_));
   syncWidget();
-}
-
-struct Control::PendingRow {
-  ControlRow row;  // its views point into the strings below and the name
-  std::string parent, text, options;
-};
-
-void Control::configure() const {
-  // Taken first: while the list is applied, the control is ready.
-  const std::unique_ptr<PendingRow> pending = std::move(pending_);
-  // As when it was created: no handler hears its own configuration.
-  auto* self = const_cast<Control*>(this);
-  self->configuring_ = true;
-  try {
-    self->configureFrom(pending->row);
-  } catch (...) {
-    self->configuring_ = false;
-    throw;
-  }
-  self->configuring_ = false;
 }
 
 void Control::configureFrom(const ControlRow& row) {
@@ -71,25 +49,6 @@ void Control::configureFrom(const ControlRow& row) {
   for (const auto& entry : decodeLayout(layoutListOfChecked(row), kind_)) apply(entry);
   configureKind(row);
 }
-
-void Control::defer(const ControlRow& row) {
-  auto p = std::make_unique<PendingRow>();
-  p->parent = row.parent;
-  p->text = row.text;
-  p->options = row.options;
-  p->row = row;
-  p->row.name = name_;
-  p->row.parent = p->parent;
-  p->row.text = p->text;
-  p->row.options = p->options;
-  pending_ = std::move(p);
-}
-
-int Control::pendingTab() const { return pending_->row.tab; }
-
-const std::string& Control::parentOf() const { return pending_ ? pending_->parent : parentName_; }
-
-int Control::tabIndexOf() const { return pending_ ? pending_->row.tabIndex : tabIndex_; }
 
 void Control::syncWidget() {
   place();
@@ -151,7 +110,7 @@ void Control::raise(Event event) {
     case Event::MouseExit: handler = &onMouseExit; break;
     default: return;
   }
-  if (!*handler || configuring_) return;
+  if (!*handler) return;
   EventChain& c = chain();
   if (c.links.size() >= static_cast<std::size_t>(kMaxEventDepth)) {
     // Handlers that keep setting each other off: the innermost event is
@@ -177,7 +136,6 @@ void Control::raise(Event event) {
 }
 
 void Control::setVisible(bool on) {
-  ready();
   if (visible_ == on) return;
   visible_ = on;
   window_.refreshShown();
@@ -185,11 +143,9 @@ void Control::setVisible(bool on) {
 
 bool Control::shown() const { return window_.shownInWindow(*this); }
 
-bool Control::enabled() const {
-  ready(); return enabled_; }
+bool Control::enabled() const { return enabled_; }
 
 void Control::setEnabled(bool on) {
-  ready();
   enabled_ = on;
   if (widget_) widget_->setEnabled(on);
 }
@@ -206,13 +162,11 @@ void Control::setFocus() { widget()->setFocus(Qt::OtherFocusReason); }
 bool Control::hasFocus() const { return widget_ && widget_->hasFocus(); }
 
 void Control::setBold(bool on) {
-  ready();
   bold_ = on;
   applyFont();
 }
 
 void Control::setTextColor(Colour c) {
-  ready();
   textColor_ = c;
   applyTextColour();
 }
@@ -230,7 +184,6 @@ void Control::applyTextColour() {
 }
 
 void Control::setTextSize(int pixels) {
-  ready();
   textSize_ = pixels;
   applyFont();
 }
@@ -246,15 +199,9 @@ DrawnText Control::drawing() const {
   return DrawnText{text(), own, own, true, false, false};
 }
 
-std::string Control::toolTip() const {
-  ready();
-  return helpTag_;
-}
+std::string Control::toolTip() const { return helpTag_; }
 
-TextStyle Control::textStyle() const {
-  ready();
-  return TextStyle{fontName_, textSize_, bold_, italic_};
-}
+TextStyle Control::textStyle() const { return TextStyle{fontName_, textSize_, bold_, italic_}; }
 
 void detail::showToolTip(const std::string& tip, const QPoint& at, QWidget* widget) {
   if (tip.empty()) QToolTip::hideText();
@@ -266,7 +213,6 @@ std::string detail::wholeTextTip(const std::string& text, const std::string& hel
 }
 
 void Control::apply(const LayoutEntry& e) {
-  ready();
   switch (entryKey(e.name)) {
     case entryKey("Left"): left_ = intOf(e), place(); break;
     case entryKey("Top"): top_ = intOf(e), place(); break;
@@ -295,6 +241,5 @@ void Control::apply(const LayoutEntry& e) {
       break;
   }
 }
-
 
 }  // namespace kit

@@ -1,7 +1,6 @@
 // The control base: what every kind of control holds (its name, place,
-// visibility, text style and handlers), the events it raises to its
-// handlers, and the lazy configuration of a control on a tab not yet shown.
-// kit/controls.h has the kinds; include that.
+// visibility, text style and handlers) and the events it raises to its
+// handlers. kit/controls.h has the kinds; include that.
 #pragma once
 
 #include <functional>
@@ -46,7 +45,7 @@ class Control {
   Window& window() const { return window_; }
 
   // The control's own Visible flag.
-  bool visible() const { ready(); return visible_; }
+  bool visible() const { return visible_; }
   void setVisible(bool on);
   // Whether it shows: its own flag, its tab and its containers allow it.
   bool shown() const;
@@ -54,29 +53,29 @@ class Control {
   bool enabled() const;
   void setEnabled(bool on);
 
-  int left() const { ready(); return left_; }
-  int top() const { ready(); return top_; }
-  int width() const { ready(); return width_; }
-  int height() const { ready(); return height_; }
+  int left() const { return left_; }
+  int top() const { return top_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
   void setLeft(int v);
   void setTop(int v);
   void setWidth(int v);
   void setHeight(int v);
 
-  int tabPanelIndex() const { return pending_ ? pendingTab() : tabPanelIndex_; }
-  int tabIndex() const { ready(); return tabIndex_; }
-  const std::string& parentName() const { ready(); return parentName_; }
-  const std::string& helpTag() const { ready(); return helpTag_; }
+  int tabPanelIndex() const { return tabPanelIndex_; }
+  int tabIndex() const { return tabIndex_; }
+  const std::string& parentName() const { return parentName_; }
+  const std::string& helpTag() const { return helpTag_; }
 
   void setFocus();
   bool hasFocus() const;
 
   // Text style of the kinds with text (nothing for the others).
-  bool bold() const { ready(); return bold_; }
+  bool bold() const { return bold_; }
   void setBold(bool on);
-  Colour textColor() const { ready(); return textColor_; }
+  Colour textColor() const { return textColor_; }
   void setTextColor(Colour c);
-  int textSize() const { ready(); return textSize_; }
+  int textSize() const { return textSize_; }
 
   // A label's or field's text; a button's, check box's, radio button's or
   // group box's caption; a popup's or list's selected row; a tab control's
@@ -130,32 +129,17 @@ class Control {
   virtual void boxChanged() {}
   void applyTextColour();
 
-  // A control on a tab that is not shown at start waits with its table row
-  // until it is first used: then its layout list is made and applied, as it
-  // would have been when it was created. Its name and kind are known from
-  // the start.
-  struct PendingRow;
-  void ready() const {
-    if (pending_) configure();
-  }
-  void configure() const;
   // The creation steps after the control is added: text size, backdrop,
-  // the layout list applied. defer keeps the row for the first use instead.
+  // the layout list applied.
   void configureFrom(const ControlRow& row);
   // The kind's own creation steps from its row, after its layout list is
   // applied (a canvas's picture request, a label's options). None by default.
   virtual void configureKind(const ControlRow& /*row*/) {}
-  void defer(const ControlRow& row);
-  int pendingTab() const;
-  const std::string& parentOf() const;
-  int tabIndexOf() const;
 
   Window& window_;
   Kind kind_;
   std::string name_;
   mutable QWidget* widget_ = nullptr;
-  mutable std::unique_ptr<PendingRow> pending_;
-  bool configuring_ = false;
 
   bool visible_ = true;
   bool enabled_ = true;

@@ -22,7 +22,7 @@ class Family {
  public:
   // Resolves the members numbered first … first + N - 1; throws
   // std::out_of_range for a missing one or one of another kind.
-  Family(const Window& window, std::string_view pattern, int first = 1) : first_(first) {
+  Family(Window& window, std::string_view pattern, int first = 1) : first_(first) {
     for (std::size_t i = 0; i < N; ++i) members_[i] = &window.get<T>(familyName(pattern, first + static_cast<int>(i)));
   }
 

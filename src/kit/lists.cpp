@@ -42,13 +42,11 @@ void TabPanel::apply(const LayoutEntry& e) {
 // ---------------------------------------------------------------- RowList
 
 void RowList::addRow(const std::string& text) {
-  ready();
   rows_.push_back(text);
   if (widget_) widgetAddRow(text);
 }
 
 void RowList::deleteAllRows() {
-  ready();
   const bool hadSelection = listIndex_ >= 0;
   rows_.clear();
   if (widget_) widgetDeleteAllRows();
@@ -57,7 +55,6 @@ void RowList::deleteAllRows() {
 }
 
 std::string RowList::row(int index) const {
-  ready();
   if (index < 0 || index >= rowCount()) return {};
   return rows_[static_cast<size_t>(index)];
 }
@@ -65,7 +62,6 @@ std::string RowList::row(int index) const {
 std::string RowList::text() const { return row(listIndex_); }
 
 void RowList::setListIndex(int index) {
-  ready();
   if (index < -1 || index >= rowCount()) return;
   if (index == listIndex_) return;
   listIndex_ = index;
@@ -74,14 +70,12 @@ void RowList::setListIndex(int index) {
 }
 
 void RowList::userSelected(int index) {
-  ready();
   if (index == listIndex_) return;
   listIndex_ = index;
   raise(Event::Change);
 }
 
 void RowList::apply(const LayoutEntry& e) {
-  ready();
   const std::uint32_t key = entryKey(e.name);
   if (key == entryKey("InitialValue")) {
     if (!textOf(e).empty())
@@ -207,7 +201,6 @@ DrawnText Listbox::drawing() const {
 }
 
 void Listbox::setHeading(int column, const std::string& text) {
-  ready();
   if (column != 0) return;
   heading_ = text;
   if (widget_) static_cast<QTableWidget*>(widget_)->setHorizontalHeaderItem(0, new QTableWidgetItem(qs(text)));
@@ -222,7 +215,6 @@ void Listbox::applyFont() {
 }
 
 void Listbox::apply(const LayoutEntry& e) {
-  ready();
   auto* table = static_cast<QTableWidget*>(widget_);
   switch (entryKey(e.name)) {
     case entryKey("HasHeading"):

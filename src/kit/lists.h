@@ -32,11 +32,11 @@ class RowList : public Control {
  public:
   void addRow(const std::string& text);
   void deleteAllRows();
-  int rowCount() const { ready(); return static_cast<int>(rows_.size()); }
+  int rowCount() const { return static_cast<int>(rows_.size()); }
   std::string row(int index) const;  // a popup's row, a list's cell of column 0
   std::string cell(int row, int column) const { return column == 0 ? this->row(row) : std::string(); }
   // The selected row, -1 for none.
-  int listIndex() const { ready(); return listIndex_; }
+  int listIndex() const { return listIndex_; }
   // Raises Change when the selection changes.
   void setListIndex(int index);
   std::string text() const override;
@@ -82,7 +82,7 @@ class Listbox : public RowList {
 
   // The heading of column 0.
   void setHeading(int column, const std::string& text);
-  std::string heading() const { ready(); return heading_; }
+  std::string heading() const { return heading_; }
 
  private:
   using RowList::RowList;

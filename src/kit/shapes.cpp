@@ -15,7 +15,6 @@ namespace kit {
 QWidget* Canvas::makeWidget(QWidget* parent) { return new detail::CanvasWidget(*this, parent); }
 
 PictureRef Canvas::backdrop() const {
-  ready();
   // A picture given as a request is read once, when first needed.
   if (request_) {
     auto request = request_;
@@ -26,14 +25,12 @@ PictureRef Canvas::backdrop() const {
 }
 
 void Canvas::setBackdrop(PictureRef picture) {
-  ready();
   request_ = nullptr;
   backdrop_ = std::move(picture);
   if (widget_) widget_->update();
 }
 
 void Canvas::setBackdropRequest(PictureRef (*request)()) {
-  ready();
   request_ = request;
   backdrop_ = nullptr;
   if (widget_) widget_->update();
@@ -54,13 +51,11 @@ std::string Canvas::text() const {
 QWidget* Rectangle::makeWidget(QWidget* parent) { return new detail::RectangleWidget(*this, parent); }
 
 void Rectangle::setFillColor(Colour c) {
-  ready();
   fill_ = c;
   if (widget_) widget_->update();
 }
 
 void Rectangle::apply(const LayoutEntry& e) {
-  ready();
   switch (entryKey(e.name)) {
     case entryKey("FillColor"): fill_ = colourOf(e); break;
     case entryKey("BorderWidth"): borderWidth_ = intOf(e); break;
@@ -85,7 +80,6 @@ void Line::placeLine() {
 }
 
 void Line::apply(const LayoutEntry& e) {
-  ready();
   switch (entryKey(e.name)) {
     case entryKey("X1"): x1_ = intOf(e), placeLine(); break;
     case entryKey("Y1"): y1_ = intOf(e), placeLine(); break;
@@ -119,13 +113,10 @@ QWidget* Separator::makeWidget(QWidget* parent) {
 QWidget* UpDownArrows::makeWidget(QWidget* parent) { return new detail::UpDownWidget(*this, parent); }
 
 void UpDownArrows::pressUp() {
-  ready();
   if (enabled()) raise(Event::Up);
 }
 void UpDownArrows::pressDown() {
-  ready();
   if (enabled()) raise(Event::Down);
 }
-
 
 }  // namespace kit

@@ -31,11 +31,11 @@ class Canvas : public Control {
 
 class Rectangle : public Control {
  public:
-  Colour fillColor() const { ready(); return fill_; }
+  Colour fillColor() const { return fill_; }
   void setFillColor(Colour c);
-  int borderWidth() const { ready(); return borderWidth_; }
-  Colour topLeftColor() const { ready(); return topLeft_; }
-  Colour bottomRightColor() const { ready(); return bottomRight_; }
+  int borderWidth() const { return borderWidth_; }
+  Colour topLeftColor() const { return topLeft_; }
+  Colour bottomRightColor() const { return bottomRight_; }
   void apply(const LayoutEntry& entry) override;
 
  private:
@@ -49,12 +49,12 @@ class Rectangle : public Control {
 
 class Line : public Control {
  public:
-  int x1() const { ready(); return x1_; }
-  int y1() const { ready(); return y1_; }
-  int x2() const { ready(); return x2_; }
-  int y2() const { ready(); return y2_; }
-  Colour lineColor() const { ready(); return colour_; }
-  int borderWidth() const { ready(); return borderWidth_; }
+  int x1() const { return x1_; }
+  int y1() const { return y1_; }
+  int x2() const { return x2_; }
+  int y2() const { return y2_; }
+  Colour lineColor() const { return colour_; }
+  int borderWidth() const { return borderWidth_; }
   void apply(const LayoutEntry& entry) override;
 
  private:

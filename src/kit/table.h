@@ -57,7 +57,7 @@ void checkRow(const ControlRow& row);
 bool hasFlag(const ControlRow& row, std::string_view flag);
 
 // The layout list of a row that checkRow has passed already (a window
-// checks each row when it is created and makes its list later).
+// checks each row before it makes the control, then applies its list).
 std::string layoutListOfChecked(const ControlRow& row);
 
 // The layout list of a row: every entry of its kind, in the kind's order.

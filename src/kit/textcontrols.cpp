@@ -26,13 +26,11 @@ void GroupBox::syncWidget() {
 }
 
 void GroupBox::setCaption(const std::string& text) {
-  ready();
   caption_ = text;
   if (widget_) static_cast<QGroupBox*>(widget_)->setTitle(qs(text));
 }
 
 void GroupBox::apply(const LayoutEntry& e) {
-  ready();
   if (entryKey(e.name) == entryKey("Caption")) setCaption(textOf(e));
   else Control::apply(e);
 }
@@ -53,7 +51,6 @@ void Label::syncWidget() {
 }
 
 void Label::setText(const std::string& text) {
-  ready();
   if (text == text_) return;
   text_ = text;
   align();
@@ -61,13 +58,11 @@ void Label::setText(const std::string& text) {
 }
 
 void Label::setFitsText(bool on) {
-  ready();
   fit_ = on;
   applyFont();
 }
 
 void Label::setClipsText(bool on) {
-  ready();
   clip_ = on;
   applyFont();
 }
@@ -107,7 +102,6 @@ TextBox Label::fittedBox() const {
 }
 
 const DrawnText& Label::drawn() const {
-  ready();
   if (!drawn_) {
     fitted_ = clip_ ? TextBox{width_, height_, multiline_, fit_} : fittedBox();
     drawn_ = std::make_unique<DrawnText>(clip_ ? drawnAsLaidOut(text_, textStyle())
@@ -169,7 +163,6 @@ void Label::align() {
 }
 
 void Label::apply(const LayoutEntry& e) {
-  ready();
   switch (entryKey(e.name)) {
     case entryKey("Text"): setText(textOf(e)); break;
     case entryKey("TextAlign"):
@@ -237,13 +230,9 @@ void TextField::syncWidget() {
   if (!cueText_.empty()) edit->setPlaceholderText(qs(cueText_));
 }
 
-std::string TextField::text() const {
-  ready();
-  return lastText_;
-}
+std::string TextField::text() const { return lastText_; }
 
 void TextField::setText(const std::string& text) {
-  ready();
   const QString shown = cutToLimit(qs(text), limit_);
   std::string now = ss(shown);
   if (now == lastText_) return;
@@ -262,7 +251,6 @@ void TextField::setText(const std::string& text) {
 }
 
 const DrawnText& TextField::drawn() const {
-  ready();
   const int width = static_cast<detail::FieldWidget*>(widget())->textArea().width();
   if (!drawn_ || drawnWidth_ != width) {
     drawn_ = std::make_unique<DrawnText>(drawnLine(lastText_, width, textStyle()));
@@ -288,13 +276,11 @@ void TextField::applyFont() {
 int TextField::selStart() const { return widget_ ? static_cast<QLineEdit*>(widget_)->cursorPosition() : 0; }
 
 void TextField::setSelStart(int position) {
-  ready();
   auto* edit = static_cast<QLineEdit*>(widget());
   edit->setCursorPosition(std::clamp(position, 0, static_cast<int>(edit->text().size())));
 }
 
 void TextField::userEdited() {
-  ready();
   auto* edit = static_cast<QLineEdit*>(widget_);
   const QString typed = edit->text();
   const QString kept = cutToLimit(typed, limit_);
@@ -310,13 +296,11 @@ void TextField::userEdited() {
 }
 
 void TextField::setBackColor(Colour c) {
-  ready();
   backColor_ = c;
   if (widget_) setColour(widget_, QPalette::Base, c);
 }
 
 void TextField::setReadOnly(bool on) {
-  ready();
   readOnly_ = on;
   if (widget_) static_cast<QLineEdit*>(widget_)->setReadOnly(on);
 }
@@ -373,7 +357,6 @@ void TextField::edit(EditCommand command) {
 }
 
 void TextField::apply(const LayoutEntry& e) {
-  ready();
   auto* edit = static_cast<QLineEdit*>(widget_);
   switch (entryKey(e.name)) {
     case entryKey("Text"):

@@ -13,7 +13,7 @@ namespace kit {
 
 class GroupBox : public Control {
  public:
-  std::string caption() const { ready(); return caption_; }
+  std::string caption() const { return caption_; }
   void setCaption(const std::string& text);
   std::string text() const override { return caption(); }
   void apply(const LayoutEntry& entry) override;
@@ -29,7 +29,7 @@ class GroupBox : public Control {
 class Label : public Control {
  public:
   // The text as set: carriage returns (character 13) show as line breaks.
-  std::string text() const override { ready(); return text_; }
+  std::string text() const override { return text_; }
   void setText(const std::string& text);
   void apply(const LayoutEntry& entry) override;
 
@@ -37,11 +37,11 @@ class Label : public Control {
   // label also keeps its lines within its height, and keeps each line on
   // one line down to the smallest size, where it wraps them if it must.
   static constexpr int kSmallestFittedSize = kReadableTextSize;
-  bool fitsText() const { ready(); return fit_; }
+  bool fitsText() const { return fit_; }
   void setFitsText(bool on);
   // A label whose text runs on under other controls by design draws it as
   // it is, at its own size, cut at its edge.
-  bool clipsText() const { ready(); return clip_; }
+  bool clipsText() const { return clip_; }
   void setClipsText(bool on);
   // How the text is drawn, and at what pixel size.
   const DrawnText& drawn() const;
@@ -91,9 +91,9 @@ class TextField : public Control {
   int selStart() const;
   // Moves the insertion point (clamped to the text) and drops any selection.
   void setSelStart(int position);
-  Colour backColor() const { ready(); return backColor_; }
+  Colour backColor() const { return backColor_; }
   void setBackColor(Colour c);
-  bool readOnly() const { ready(); return readOnly_; }
+  bool readOnly() const { return readOnly_; }
   void setReadOnly(bool on);
   void apply(const LayoutEntry& entry) override;
 

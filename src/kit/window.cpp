@@ -168,70 +168,17 @@ Control* Window::findMade(std::string_view name) const {
   return it == byName_.end() ? nullptr : it->second;
 }
 
-Control* Window::find(std::string_view name) const {
-  if (Control* c = findMade(name)) return c;
-  // Not made yet: the parts waiting are made in order until it is. A part
-  // being made names only its own controls, so it makes none.
-  auto* self = const_cast<Window*>(this);
-  while (partKey_ < 0 && !waiting_.empty()) {
-    self->makePart(0);
-    if (Control* c = findMade(name)) return c;
-  }
-  return nullptr;
-}
-
-void Window::createEveryPart() const {
-  auto* self = const_cast<Window*>(this);
-  while (partKey_ < 0 && !waiting_.empty()) self->makePart(0);
-}
-
-bool Window::tabShown(int tab) const {
-  if (tab == 0 || !tabPanel_) return true;
-  return built_ ? realisedTabs_.count(tab) > 0 : tab == tabPanel_->value() + 1;
-}
-
-void Window::createWhenNeeded(int tab, std::function<void()> create) {
-  const int key = 2 * ++partsAsked_;
-  if (tabShown(tab)) runPart(key, tab, create);
-  else waiting_.push_back({tab, key, std::move(create)});
-}
-
-void Window::makeWaitingPartsOf(int tab) {
-  for (std::size_t i = 0; i < waiting_.size();) {
-    if (waiting_[i].tab == tab) makePart(i);
-    else ++i;
-  }
-}
-
-void Window::makePart(std::size_t index) {
-  const Part part = std::move(waiting_[index]);
-  waiting_.erase(waiting_.begin() + static_cast<std::ptrdiff_t>(index));
-  runPart(part.key, part.tab, part.create);
-}
-
-void Window::runPart(int key, int tab, const std::function<void()>& create) {
-  partKey_ = key;
-  partTab_ = tab;
-  try {
-    create();
-  } catch (...) {
-    partKey_ = -1;
-    throw;
-  }
-  partKey_ = -1;
-  // While the window is built, building finishes the part with the rest.
-  if (!built_) return;
-  computeFocusOrder();
-  // Its Open events, in creation order, as at build.
-  const auto [first, last] = std::equal_range(orderKeys_.begin(), orderKeys_.end(), key);
-  std::vector<Control*> made;
-  for (auto i = first - orderKeys_.begin(); i < last - orderKeys_.begin(); ++i) made.push_back(controls_[i].get());
-  for (Control* c : made)
-    if (raises(c->kind(), Event::Open)) c->raise(Event::Open);
-}
-
-Control& Window::control(std::string_view name) const {
+Control& Window::control(std::string_view name) {
   if (Control* c = find(name)) return *c;
+  noControl(name);
+}
+
+void Window::noControl(std::string_view name) const {
+  // While a part is made, no other part is: its controls and those of the
+  // parts waiting are not there yet.
+  if (makingPart())
+    throw std::out_of_range("control " + std::string(name) + " of window " + className_ +
+                            " is asked for while a page is being made, before it is made");
   throw std::out_of_range("window " + className_ + " has no control " + std::string(name));
 }
 
@@ -240,16 +187,16 @@ void Window::wrongKind(const Control& c) const {
                           std::string(kindName(c.kind())));
 }
 
-TextField& Window::field(std::string_view n) const { return get<TextField>(n); }
-Label& Window::label(std::string_view n) const { return get<Label>(n); }
-PushButton& Window::button(std::string_view n) const { return get<PushButton>(n); }
-RadioButton& Window::radio(std::string_view n) const { return get<RadioButton>(n); }
-CheckBox& Window::checkBox(std::string_view n) const { return get<CheckBox>(n); }
-PopupMenu& Window::popup(std::string_view n) const { return get<PopupMenu>(n); }
-Listbox& Window::listbox(std::string_view n) const { return get<Listbox>(n); }
-Canvas& Window::canvas(std::string_view n) const { return get<Canvas>(n); }
-Rectangle& Window::rectangle(std::string_view n) const { return get<Rectangle>(n); }
-GroupBox& Window::groupBox(std::string_view n) const { return get<GroupBox>(n); }
+TextField& Window::field(std::string_view n) { return get<TextField>(n); }
+Label& Window::label(std::string_view n) { return get<Label>(n); }
+PushButton& Window::button(std::string_view n) { return get<PushButton>(n); }
+RadioButton& Window::radio(std::string_view n) { return get<RadioButton>(n); }
+CheckBox& Window::checkBox(std::string_view n) { return get<CheckBox>(n); }
+PopupMenu& Window::popup(std::string_view n) { return get<PopupMenu>(n); }
+Listbox& Window::listbox(std::string_view n) { return get<Listbox>(n); }
+Canvas& Window::canvas(std::string_view n) { return get<Canvas>(n); }
+Rectangle& Window::rectangle(std::string_view n) { return get<Rectangle>(n); }
+GroupBox& Window::groupBox(std::string_view n) { return get<GroupBox>(n); }
 
 PushButton* Window::defaultButton() const {
   for (const auto& c : controls_) {
@@ -287,30 +234,6 @@ void Window::refreshShown() {
   }
 }
 
-void Window::realise(Control& control) {
-  if (control.widget_) return;
-  realiseTab(control.tabPanelIndex());
-  refreshShown();
-}
-
-void Window::realiseTab(int tab) {
-  std::vector<Control*> made;
-  for (const auto& c : controls_)
-    if (c->tabPanelIndex() == tab && !c->widget_) {
-      c->realise(content_);
-      made.push_back(c.get());
-    }
-  if (built_) realisedTabs_.insert(tab);
-  if (made.empty()) return;
-  // Creation order is stacking order; group boxes and rectangles never
-  // cover a control, so they go below the rest, and the tab control lowest.
-  for (Control* c : made) c->widget_->raise();
-  for (auto it = made.rbegin(); it != made.rend(); ++it)
-    if ((*it)->kind() == Kind::GroupBox || (*it)->kind() == Kind::Rectangle) (*it)->widget_->lower();
-  if (tabPanel_) tabPanel_->widget_->lower();
-  applyTabOrder();
-}
-
 void Window::applyTabOrder() {
   QWidget* previous = nullptr;
   for (Control* c : focusOrder_) {
@@ -318,17 +241,6 @@ void Window::applyTabOrder() {
     if (previous) QWidget::setTabOrder(previous, c->widget_);
     previous = c->widget_;
   }
-}
-
-Control& Window::add(std::unique_ptr<Control> control) {
-  if (findMade(control->name())) throw std::invalid_argument("two controls named " + control->name());
-  // After the controls made before it in creation order.
-  const int key = partKey_ >= 0 ? partKey_ : 2 * partsAsked_ + 1;
-  const auto at = std::upper_bound(orderKeys_.begin(), orderKeys_.end(), key) - orderKeys_.begin();
-  orderKeys_.insert(orderKeys_.begin() + at, key);
-  Control& made = **controls_.insert(controls_.begin() + at, std::move(control));
-  byName_.emplace(std::string_view(made.name()), &made);
-  return made;
 }
 
 // A control of the kind, without its widget yet.
@@ -369,11 +281,8 @@ Control& Window::create(const ControlRow& row) {
   Control& control = add(makeControl(*this, row.kind, std::string(row.name)));
   // The tab control's widget is made at once: the pages hang on it.
   if (row.kind == Kind::TabPanel) control.realise(content_);
-  // A control on a tab not shown yet keeps its row until first used; the
-  // others get their text size, backdrop and layout list now.
-  const bool later = tabPanel_ && row.kind != Kind::TabPanel && !tabShown(row.tab);
-  if (later) control.defer(row);
-  else control.configureFrom(row);
+  // Its text size, backdrop and layout list.
+  control.configureFrom(row);
   if (row.kind == Kind::TabPanel && !tabPanel_) {
     tabPanel_ = static_cast<TabPanel*>(&control);
     QObject::connect(static_cast<QTabWidget*>(control.widget_), &QTabWidget::currentChanged, content_, [this] {
@@ -489,7 +398,7 @@ void Window::computeFocusOrder() {
   // Keyboard order: by TabIndex within each container, containers in place.
   std::map<std::string, std::vector<Control*>> children;
   for (const auto& c : controls_) {
-    std::string parent = findMade(c->parentOf()) ? c->parentOf() : std::string();
+    std::string parent = findMade(c->parentName_) ? c->parentName_ : std::string();
     children[parent].push_back(c.get());
   }
   focusOrder_.clear();
@@ -497,7 +406,7 @@ void Window::computeFocusOrder() {
     auto it = children.find(parent);
     if (it == children.end()) return;
     std::vector<Control*> list = it->second;
-    std::stable_sort(list.begin(), list.end(), [](Control* a, Control* b) { return a->tabIndexOf() < b->tabIndexOf(); });
+    std::stable_sort(list.begin(), list.end(), [](Control* a, Control* b) { return a->tabIndex_ < b->tabIndex_; });
     for (Control* c : list) {
       focusOrder_.push_back(c);
       if (c->name_ != parent) self(self, c->name_);

@@ -61,33 +61,41 @@ class Window {
   void setQuitOnClose(bool on) { quitOnClose_ = on; }
 
   // Controls. A look-up by name or the list of every control first makes
-  // the parts still waiting that it may need (createWhenNeeded).
-  Control* find(std::string_view name) const;
+  // the parts still waiting that it may need (createWhenNeeded), so none of
+  // them is const.
+  Control* find(std::string_view name);
   // A control by name and class: throws std::out_of_range for an unknown
-  // name or a control of another kind.
+  // name, a control of another kind, or a name asked for while a part is
+  // being made that is not made yet.
   template <class T>
-  T& get(std::string_view name) const {
+  T& get(std::string_view name) {
     Control& c = control(name);
     if (!isA<T>(c.kind())) wrongKind(c);
     return static_cast<T&>(c);
   }
-  Control& control(std::string_view name) const;  // throws std::out_of_range
-  TextField& field(std::string_view name) const;
-  Label& label(std::string_view name) const;
-  PushButton& button(std::string_view name) const;
-  RadioButton& radio(std::string_view name) const;
-  CheckBox& checkBox(std::string_view name) const;
-  PopupMenu& popup(std::string_view name) const;
-  Listbox& listbox(std::string_view name) const;
-  Canvas& canvas(std::string_view name) const;
-  Rectangle& rectangle(std::string_view name) const;
-  GroupBox& groupBox(std::string_view name) const;
+  Control& control(std::string_view name);  // throws std::out_of_range
+  TextField& field(std::string_view name);
+  Label& label(std::string_view name);
+  PushButton& button(std::string_view name);
+  RadioButton& radio(std::string_view name);
+  CheckBox& checkBox(std::string_view name);
+  PopupMenu& popup(std::string_view name);
+  Listbox& listbox(std::string_view name);
+  Canvas& canvas(std::string_view name);
+  Rectangle& rectangle(std::string_view name);
+  GroupBox& groupBox(std::string_view name);
   TabPanel* tabPanel() const { return tabPanel_; }
   // Every control in creation order.
-  const std::vector<std::unique_ptr<Control>>& controls() const {
+  const std::vector<std::unique_ptr<Control>>& controls() {
     createEveryPart();
     return controls_;
   }
+  // The controls made so far, in creation order, making nothing: for
+  // look-ups among controls that exist (such as the frames around a label
+  // being drawn: its own tab's page is made, and the controls on no tab
+  // are), and for tests and benchmarks that must not make the parts by
+  // asking.
+  const std::vector<std::unique_ptr<Control>>& madeControls() const { return controls_; }
   // The visible, enabled default button that Return presses, if any.
   PushButton* defaultButton() const;
   // The control that has the window's keyboard focus (the one keys reach
@@ -107,19 +115,12 @@ class Window {
   // control is listed; the parts waiting are made in the order they were
   // asked for. Until then nothing of it exists and nothing can reach it, so
   // nothing can tell it came late: its controls take their places in
-  // creation and keyboard order as if made at once, a control on a tab not
-  // shown yet is configured on first use as at start, and their Open events
-  // run as it is made, as they do at build.
+  // creation and keyboard order as if made at once, and their Open events
+  // run as it is made, as they do at build. (kit/parts.cpp)
   void createWhenNeeded(int tab, std::function<void()> create);
   // Makes every part still waiting.
-  void createEveryPart() const;
-  // For tests and benchmarks, which must not make the parts by asking: how
-  // many controls are made, and how many parts wait.
-  std::size_t controlsMade() const { return controls_.size(); }
-  // The controls made so far, making nothing: for look-ups among controls
-  // that exist, such as the frames around a label being drawn (its own
-  // tab's page is made, and the controls on no tab are).
-  const std::vector<std::unique_ptr<Control>>& madeControls() const { return controls_; }
+  void createEveryPart();
+  // How many parts wait (for tests and benchmarks).
   std::size_t partsWaiting() const { return waiting_.size(); }
   // Applies a window-level layout list.
   void apply(const WindowRow& row);
@@ -169,11 +170,13 @@ class Window {
   // Makes the waiting part at `index`, or a part asked for with the key
   // `key` (its place in creation order).
   void makePart(std::size_t index);
+  bool makingPart() const { return partKey_ >= 0; }
   void runPart(int key, int tab, const std::function<void()>& create);
   void makeWaitingPartsOf(int tab);
   bool tabShown(int tab) const;
   void computeFocusOrder();
   [[noreturn]] void wrongKind(const Control& c) const;
+  [[noreturn]] void noControl(std::string_view name) const;
   void finishControls();
   static std::unique_ptr<Control> makeControl(Window& w, Kind kind, const std::string& name);
   // Makes the widgets of a control's tab (all of them, in creation order).
@@ -223,11 +226,12 @@ Window& adopt(std::type_index type, std::unique_ptr<Window> window);
 }  // namespace detail
 
 // The instance request of a window class: the live window (shown or hidden)
-// or, when there is none, a new one built with all its controls.
-template <class T>
-T& instance() {
+// or, when there is none, a new one made from the arguments and built with
+// all its controls.
+template <class T, class... Args>
+T& instance(Args&&... args) {
   if (Window* w = detail::liveWindow(typeid(T))) return static_cast<T&>(*w);
-  return static_cast<T&>(detail::adopt(typeid(T), std::make_unique<T>()));
+  return static_cast<T&>(detail::adopt(typeid(T), std::make_unique<T>(std::forward<Args>(args)...)));
 }
 
 // The show step: the instance request, then the window made visible (and

@@ -26,13 +26,18 @@ class TabHost : public kit::Window {
     int tab;
     PageMaker make;
   };
+  // The slot of a page class, on the tab the page states.
+  template <class P>
+  static PageSlot slot() {
+    return {P::kTab, &make<P>};
+  }
 
   TabHost(std::string className, std::vector<PageSlot> pages);
   ~TabHost() override;
 
   // The page of a class (nullptr when this window does not hold one).
   template <class P>
-  P* page() const {
+  P* page() {
     for (int pass = 0; pass < 2; ++pass) {
       for (const auto& p : pages_)
         if (auto* found = dynamic_cast<P*>(p.get())) return found;

@@ -18,43 +18,40 @@
 #include "tabs/zeros/zerostab.h"
 #include "units/mrunit.h"
 
-bool Window1::withPages = true;
-bool Window1::allPagesAtStart = false;
-
 namespace {
 
 const std::vector<TabHost::PageSlot>& allPages() {
   // clang-format off
   static const std::vector<TabHost::PageSlot> pages{
-      {1,  &TabHost::make<GeometryTab>},    // "Geometry"
-      {2,  &TabHost::make<TriangleTab>},    // "Triangulator"
-      {3,  &TabHost::make<LawsTab>},        // "Laws"
-      {4,  &TabHost::make<ZeroesTab>},      // "Zeroes"
-      {5,  &TabHost::make<LogsTab>},        // "Logs / Exp."
-      {6,  &TabHost::make<VectorsTab>},     // "Vectors"
-      {7,  &TabHost::make<ConicsTab>},      // "Conics"
-      {8,  &TabHost::make<RotationTab>},    // "Axes Rotation"
-      {9,  &TabHost::make<MatricesTab>},    // "Matrices"
-      {10, &TabHost::make<LinEqTab>},       // "Lin Eq."
-      {11, &TabHost::make<SequenceTab>},    // "Seq."
-      {12, &TabHost::make<OtherTab>},       // "Other"
+      TabHost::slot<GeometryTab>(),     // "Geometry"
+      TabHost::slot<TriangleTab>(),     // "Triangulator"
+      TabHost::slot<LawsTab>(),         // "Laws"
+      TabHost::slot<ZeroesTab>(),       // "Zeroes"
+      TabHost::slot<LogsTab>(),         // "Logs / Exp."
+      TabHost::slot<VectorsTab>(),      // "Vectors"
+      TabHost::slot<ConicsTab>(),       // "Conics"
+      TabHost::slot<RotationTab>(),     // "Axes Rotation"
+      TabHost::slot<MatricesTab>(),     // "Matrices"
+      TabHost::slot<LinEqTab>(),        // "Lin Eq."
+      TabHost::slot<SequenceTab>(),     // "Seq."
+      TabHost::slot<OtherTab>(),        // "Other"
   };
   // clang-format on
   return pages;
 }
 
-std::vector<TabHost::PageSlot> pagesOfWindow1() {
-  if (!Window1::withPages) return {};
+std::vector<TabHost::PageSlot> pagesOf(Window1::Pages which) {
+  if (which == Window1::Pages::None) return {};
   std::vector<TabHost::PageSlot> pages = allPages();
   // A page of no known tab is made with the window.
-  if (Window1::allPagesAtStart)
+  if (which == Window1::Pages::AtStart)
     for (TabHost::PageSlot& page : pages) page.tab = 0;
   return pages;
 }
 
 }  // namespace
 
-Window1::Window1() : TabHost("Window1", pagesOfWindow1()) {
+Window1::Window1(Pages pages) : TabHost("Window1", pagesOf(pages)) {
   // Off macOS the menu bar lives in this window: closing it ends the program.
   setQuitOnClose(!kit::onMacOS());
 }

@@ -6,7 +6,13 @@
 
 class Window1 : public TabHost {
  public:
-  Window1();
+  // Which pages the window holds, and when they are made.
+  enum class Pages {
+    WhenNeeded,  // every page, each when first needed: the program
+    AtStart,     // every page, with the window: what a test compares the pages made later with
+    None,        // no page, only the tab control: what the start-up benchmark measures the program against
+  };
+  explicit Window1(Pages pages = Pages::WhenNeeded);
 
   // Menu commands; each returns false, so the application's handler of the
   // same item runs too.
@@ -15,15 +21,6 @@ class Window1 : public TabHost {
   bool FeaturesUnitConverter_Action();
 
   void onEnableMenuItems() override;
-
-  // For the start-up benchmark only: false builds the main window with its
-  // tab control and no page, the reference the full window is measured
-  // against.
-  static bool withPages;
-  // For tests only: true makes every page with the window, as start-up did
-  // before a page was made when first needed; the reference the pages made
-  // later are compared with.
-  static bool allPagesAtStart;
 
  protected:
   void buildFrame() override;

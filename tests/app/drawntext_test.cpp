@@ -20,7 +20,7 @@ namespace kt = kit::testing;
 // Long results come from long inputs: many digits, small and large values.
 const char* const kInputs[] = {"123.456789012345", "-0.000123456789012", "98765432.1234", "7.25", "-3.3333333"};
 
-void expectTrueDrawings(const kit::Window& w) {
+void expectTrueDrawings(kit::Window& w) {
   for (const auto& c : w.controls()) {
     if (!kit::drawsFittedText(c->kind())) continue;
     EXPECT_EQ(kt::untrueDrawing(c->text(), c->drawnText()), "") << w.className() << "." << c->name();

@@ -32,7 +32,7 @@ inline bool pressable(const kit::Control& c) {
 // The controls of a window that sit on tab n (0: on no tab), in creation
 // order; only those of tab n or of no tab for n > 0 when the window has no
 // tab control.
-inline std::vector<kit::Control*> controlsOn(const kit::Window& w, int tab) {
+inline std::vector<kit::Control*> controlsOn(kit::Window& w, int tab) {
   std::vector<kit::Control*> out;
   for (const auto& c : w.controls())
     if (c->tabPanelIndex() == tab && c.get() != w.tabPanel()) out.push_back(c.get());

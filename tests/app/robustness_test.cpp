@@ -114,7 +114,7 @@ std::vector<Action> actionsFor(const std::vector<kit::Control*>& controls, std::
   return out;
 }
 
-void checkTexts(const kit::Window& w) {
+void checkTexts(kit::Window& w) {
   for (const auto& c : w.controls())
     EXPECT_TRUE(validUtf8(c->text())) << w.className() << "." << c->name() << " holds broken text";
 }

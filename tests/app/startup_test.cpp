@@ -57,9 +57,8 @@ std::string describe(const kit::Control& c) {
 // order, and the window's focus.
 using Steps = std::function<void(Window1& main, std::vector<std::string>& log)>;
 
-std::vector<std::string> readAfter(bool allPagesAtStart, const Steps& steps) {
-  Window1::allPagesAtStart = allPagesAtStart;
-  app::startup();
+std::vector<std::string> readAfter(Window1::Pages pages, const Steps& steps) {
+  app::startup(pages);
   kt::settle();
   Window1& main = kit::instance<Window1>();
   std::vector<std::string> read;
@@ -69,7 +68,6 @@ std::vector<std::string> readAfter(bool allPagesAtStart, const Steps& steps) {
   read.push_back("focus " + (focus ? focus->name() : std::string("none")));
   for (kit::Window* w : kit::windows()) w->close();
   kt::settle();
-  Window1::allPagesAtStart = false;
   return read;
 }
 
@@ -129,13 +127,12 @@ class PagesWhenNeeded : public ::testing::TestWithParam<Case> {
   void TearDown() override {
     for (kit::Window* w : kit::windows()) w->close();
     kt::settle();
-    Window1::allPagesAtStart = false;
   }
 };
 
 TEST_P(PagesWhenNeeded, ReadTheSameAsPagesMadeAtStart) {
-  const std::vector<std::string> atStart = readAfter(true, GetParam().steps);
-  const std::vector<std::string> whenNeeded = readAfter(false, GetParam().steps);
+  const std::vector<std::string> atStart = readAfter(Window1::Pages::AtStart, GetParam().steps);
+  const std::vector<std::string> whenNeeded = readAfter(Window1::Pages::WhenNeeded, GetParam().steps);
   ASSERT_EQ(whenNeeded.size(), atStart.size());
   for (std::size_t i = 0; i < atStart.size(); ++i) EXPECT_EQ(whenNeeded[i], atStart[i]) << "line " << i;
 }
@@ -149,7 +146,7 @@ using StartUp = AppTest;
 
 TEST_F(StartUp, MakesOnlyTheSelectedTabsPage) {
   EXPECT_EQ(main->partsWaiting(), 11u);
-  const std::size_t atStart = main->controlsMade();
+  const std::size_t atStart = main->madeControls().size();
   // Its Open handler has run: the popup is filled, the resultant computed,
   // though the Vectors tab (6) was never shown.
   const kit::PopupMenu& vectorpop = main->popup("vectorpop");
@@ -160,7 +157,7 @@ TEST_F(StartUp, MakesOnlyTheSelectedTabsPage) {
   EXPECT_EQ(main->field("mainmagnitude").text(), "0");
   // Made in order up to the page that holds it.
   EXPECT_EQ(main->partsWaiting(), 6u);
-  EXPECT_GT(main->controlsMade(), atStart);
+  EXPECT_GT(main->madeControls().size(), atStart);
   kt::selectTab(*main, 12);
   EXPECT_EQ(main->partsWaiting(), 5u);
   main->controls();

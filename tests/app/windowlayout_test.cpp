@@ -60,7 +60,7 @@ bool takesInput(const kit::Control& c) {
   }
 }
 
-void checkLayout(const kit::Window& w) {
+void checkLayout(kit::Window& w) {
   SCOPED_TRACE("window " + w.className());
   std::map<std::string, const kit::Control*> made;
   std::map<std::string, std::set<int>> tabIndexes;  // by container and tab

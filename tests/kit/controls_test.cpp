@@ -391,8 +391,8 @@ void expectClassesOf(const kit::Control& c) {
 }
 
 TEST_F(Lists, EachKindIsMadeAsItsClassAndLookedUpByIt) {
-  const kit::Window& sample = kit::instance<Sample>();
-  for (const kit::Window* win : {static_cast<const kit::Window*>(w), &sample})
+  kit::Window& sample = kit::instance<Sample>();
+  for (kit::Window* win : {static_cast<kit::Window*>(w), &sample})
     for (const auto& c : win->controls())
       expectClassesOf<kit::RowList, kit::PopupMenu, kit::Listbox, kit::CaptionedToggle, kit::RadioButton,
                       kit::CheckBox, kit::TextField, kit::PushButton>(*c);

@@ -1,7 +1,7 @@
-// Controls on a tab that is not shown at start are configured on first use
-// and get their widgets when the tab is first shown. Nothing of that may be
-// seen from outside: every state, event and Open rule is the same as for a
-// control configured and drawn at once.
+// Controls on a tab that is not shown at start get their widgets when the
+// tab is first shown, and a tab's part (the main window's page) is made when
+// first needed. Nothing of that may be seen from outside: every state, event
+// and Open rule is the same as for a control made and drawn at once.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -174,6 +174,7 @@ class Parted : public kit::Window {
   Parted() : Window("parted") {}
   std::vector<std::string> log;
   bool wrongTab = false;
+  bool askEarly = false;  // part 2 asks for its popup before it makes it
 
  protected:
   void buildFrame() override { apply(kit::WindowRow{"Parted", 400, 300, 0, 0, "fixed"}); }
@@ -184,6 +185,7 @@ class Parted : public kit::Window {
         const std::string n = std::to_string(tab);
         log.push_back("make " + n);
         create(fieldRow(("F" + n).c_str(), wrongTab && tab == 3 ? 2 : tab));
+        if (askEarly && tab == 2) popup("P2");
         create(popupRow(("P" + n).c_str(), tab));
         bind("P" + n, Event::Open, std::function<void()>([this, n] {
           popup("P" + n).addRow("row");
@@ -197,7 +199,7 @@ class Parted : public kit::Window {
   }
 };
 
-std::vector<std::string> names(const kit::Window& w) {
+std::vector<std::string> names(kit::Window& w) {
   std::vector<std::string> out;
   for (const auto& c : w.controls()) out.push_back(c->name());
   return out;
@@ -217,7 +219,7 @@ TEST_F(Parts, OnlyTheShownTabsPartIsMadeAtStart) {
   Parted& w = kit::instance<Parted>();
   EXPECT_EQ(w.log, (std::vector<std::string>{"make 1", "open 1"}));
   EXPECT_EQ(w.partsWaiting(), 2u);
-  EXPECT_EQ(w.controlsMade(), 4u);
+  EXPECT_EQ(w.madeControls().size(), 4u);
 }
 
 TEST_F(Parts, ALookUpMakesThePartsInOrderUpToTheOneThatHoldsTheName) {
@@ -256,6 +258,25 @@ TEST_F(Parts, AControlOfAPartOnAnotherTabIsAnError) {
   Parted& w = kit::instance<Parted>();
   w.wrongTab = true;
   EXPECT_THROW(w.control("F3"), kit::LayoutError);
+}
+
+TEST_F(Parts, AskingForAControlOfAPartBeingMadeSaysSo) {
+  Parted& w = kit::instance<Parted>();
+  w.askEarly = true;
+  try {
+    w.control("F2");
+    FAIL() << "no error";
+  } catch (const std::out_of_range& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "control P2 of window parted is asked for while a page is being made, before it is made");
+  }
+  // Once made, no part is being made: an unknown name is simply unknown.
+  try {
+    w.control("Nothing");
+    FAIL() << "no error";
+  } catch (const std::out_of_range& e) {
+    EXPECT_EQ(std::string(e.what()), "window parted has no control Nothing");
+  }
 }
 
 }  // namespace parts

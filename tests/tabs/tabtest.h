@@ -19,12 +19,7 @@ class TabTest : public ::testing::Test {
     services().clipboard.clear();
     main = &kit::instance<OneTabHost<P>>();
     page = main->template page<P>();
-    // The page's tab: the tab of the first control it made.
-    for (const auto& c : main->controls())
-      if (c->tabPanelIndex() > 0) {
-        kit::testing::selectTab(*main, c->tabPanelIndex());
-        break;
-      }
+    kit::testing::selectTab(*main, P::kTab);
     kit::testing::settle();
   }
   void TearDown() override {

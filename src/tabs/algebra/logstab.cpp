@@ -8,7 +8,7 @@ namespace {
 
 using kit::Kind;
 
-constexpr int kTab = 5;
+constexpr int kTab = LogsTab::kTab;
 
 // The form of the numbers in the logarithmic form and the change of base.
 constexpr std::string_view kTwoPlaces = "0.0#";

@@ -18,6 +18,9 @@
 
 class LogsTab : public Page {
  public:
+  // The tab of the main window the page is on.
+  static constexpr int kTab = 5;
+
   explicit LogsTab(kit::Window& window);
 
   // Solve Exponent / Convert to Logarithm.

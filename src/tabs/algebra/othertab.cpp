@@ -7,7 +7,7 @@ namespace {
 
 using kit::Kind;
 
-constexpr int kTab = 12;
+constexpr int kTab = OtherTab::kTab;
 
 // The tab's controls in creation order; the degree mark beside the angle
 // sits on the tab itself and comes last.

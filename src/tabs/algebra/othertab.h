@@ -13,6 +13,9 @@
 
 class OtherTab : public Page {
  public:
+  // The tab of the main window the page is on.
+  static constexpr int kTab = 12;
+
   explicit OtherTab(kit::Window& window);
 
   // Coverting Polar to Rectangular.

@@ -11,7 +11,7 @@ namespace {
 using algebra::Sequence;
 using kit::Kind;
 
-constexpr int kTab = 11;
+constexpr int kTab = SequenceTab::kTab;
 
 // Fields the solve writes are grey-blue; all stay editable.
 constexpr std::string_view kResult = "back=#d4dbde";

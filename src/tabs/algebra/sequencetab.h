@@ -25,6 +25,9 @@
 
 class SequenceTab : public Page {
  public:
+  // The tab of the main window the page is on.
+  static constexpr int kTab = 11;
+
   explicit SequenceTab(kit::Window& window);
 
   void PushButton10_Action();  // "Solve Sequence"

@@ -12,7 +12,7 @@ namespace {
 using conics::Form;
 using kit::Kind;
 
-constexpr int kTab = 7;
+constexpr int kTab = ConicsTab::kTab;
 
 // The fraction bars of the ellipse's and the hyperbola's equation.
 constexpr const char* kBar = "fill=#141313; border=0; topleft=#000000; bottomright=#000000; lockleft; locktop";

@@ -18,6 +18,9 @@
 
 class ConicsTab : public Page {
  public:
+  // The tab of the main window the page is on.
+  static constexpr int kTab = 7;
+
   explicit ConicsTab(kit::Window& window);
 
   // Ellipse.

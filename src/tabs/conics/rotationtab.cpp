@@ -9,7 +9,7 @@ namespace {
 
 using kit::Kind;
 
-constexpr int kTab = 8;
+constexpr int kTab = RotationTab::kTab;
 
 // The tab's controls in creation order. The entry fields and the letters
 // under them lie inside the two frames but belong to the tab page; only the

@@ -13,6 +13,9 @@
 
 class RotationTab : public Page {
  public:
+  // The tab of the main window the page is on.
+  static constexpr int kTab = 8;
+
   explicit RotationTab(kit::Window& window);
 
   void PushButton1_Action();   // "Solve"

@@ -38,8 +38,8 @@ class FormulaWindow : public page::HelpWindow {
  public:
   explicit FormulaWindow(Shape shape);
 
-  kit::Label& firstLabel() const { return label(formula_.first.name); }
-  kit::Label& secondLabel() const { return label(formula_.second.name); }
+  kit::Label& firstLabel() { return label(formula_.first.name); }
+  kit::Label& secondLabel() { return label(formula_.second.name); }
   // Writes both formula texts, the first label first.
   void setFormulas(const std::string& first, const std::string& second);
 

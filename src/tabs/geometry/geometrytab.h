@@ -11,6 +11,9 @@
 
 class GeometryTab : public Page {
  public:
+  // The tab of the main window the page is on.
+  static constexpr int kTab = 1;
+
   explicit GeometryTab(kit::Window& window);
 
   // Rectangle.

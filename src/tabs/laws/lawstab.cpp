@@ -11,7 +11,7 @@ namespace {
 
 using kit::Kind;
 
-constexpr int kTab = 3;
+constexpr int kTab = LawsTab::kTab;
 
 // The tab's controls in creation order; every group box comes before the
 // controls inside it. Positions are window coordinates.

@@ -15,6 +15,9 @@
 
 class LawsTab : public Page {
  public:
+  // The tab of the main window the page is on.
+  static constexpr int kTab = 3;
+
   explicit LawsTab(kit::Window& window);
 
   // Law of Cosines: sides a, b, c, angles A, B, C; help window.

@@ -8,7 +8,7 @@ namespace {
 
 using kit::Kind;
 
-constexpr int kTab = 10;
+constexpr int kTab = LinEqTab::kTab;
 
 // The tab's controls in creation order; the tab index of each is its place
 // in this order. The column heads come after the fields they frame and lie

@@ -16,6 +16,9 @@
 
 class LinEqTab : public Page {
  public:
+  // The tab of the main window the page is on.
+  static constexpr int kTab = 10;
+
   explicit LinEqTab(kit::Window& window);
 
   // The size popup: its rows; a chosen size shows its block.

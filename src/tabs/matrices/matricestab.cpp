@@ -6,7 +6,7 @@ namespace {
 
 using kit::Kind;
 
-constexpr int kTab = 9;
+constexpr int kTab = MatricesTab::kTab;
 
 // The tab's controls in creation order: the cells of C, B and A, the row
 // operations' fields and labels, the frames, the buttons, the hint and the

@@ -18,6 +18,9 @@
 
 class MatricesTab : public Page {
  public:
+  // The tab of the main window the page is on.
+  static constexpr int kTab = 9;
+
   explicit MatricesTab(kit::Window& window);
 
   // Arithmetic into Matrix C.

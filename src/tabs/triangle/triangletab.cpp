@@ -9,7 +9,7 @@ namespace {
 
 using kit::Kind;
 
-constexpr int kTab = 2;
+constexpr int kTab = TriangleTab::kTab;
 
 // The kinds of the popup, by row: the row's text and its picture.
 struct KindRow {

@@ -9,6 +9,9 @@
 
 class TriangleTab : public Page {
  public:
+  // The tab of the main window the page is on.
+  static constexpr int kTab = 2;
+
   explicit TriangleTab(kit::Window& window);
 
   // "Calculate": four solver passes, then the six side and angle fields

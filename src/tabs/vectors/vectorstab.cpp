@@ -6,7 +6,7 @@ namespace {
 
 using kit::Kind;
 
-constexpr int kTab = 6;
+constexpr int kTab = VectorsTab::kTab;
 
 // Options shared by several controls.
 constexpr std::string_view kFrameLine = "line=#b3b3b3";

@@ -22,6 +22,9 @@
 
 class VectorsTab : public Page {
  public:
+  // The tab of the main window the page is on.
+  static constexpr int kTab = 6;
+
   explicit VectorsTab(kit::Window& window);
 
   // ---- Vector entry (vectorentry.cpp)

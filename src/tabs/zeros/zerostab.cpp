@@ -7,7 +7,7 @@ namespace {
 
 using kit::Kind;
 
-constexpr int kTab = 4;
+constexpr int kTab = ZeroesTab::kTab;
 // Anchored to the window's left and top edges.
 constexpr std::string_view kAnchored = "lockleft;locktop";
 

@@ -17,6 +17,9 @@
 
 class ZeroesTab : public Page {
  public:
+  // The tab of the main window the page is on.
+  static constexpr int kTab = 4;
+
   explicit ZeroesTab(kit::Window& window);
 
   // The division: "Calculate", typing in c or d, the arrows of c and d.

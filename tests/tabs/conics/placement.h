@@ -20,7 +20,7 @@ struct Placement {
   int size;
 };
 
-inline void expectPlaced(const kit::Window& window, std::span<const Placement> rows) {
+inline void expectPlaced(kit::Window& window, std::span<const Placement> rows) {
   for (const Placement& r : rows) {
     const kit::Control& c = window.control(r.name);
     EXPECT_EQ(c.left(), r.left) << r.name;

@@ -121,8 +121,8 @@ TEST_F(GeometryTabTest, LongFormulasShowWholeInTheirLabels) {
   fill({{"reclength", "1234.5"}, {"recwidth", "2345.75"}});
   click("PushButton6");
   click("PushButton12");
-  for (const FormulaWindow* w : {static_cast<FormulaWindow*>(kit::liveInstance<rectangularsolidwindow>()),
-                                 static_cast<FormulaWindow*>(kit::liveInstance<rectanglewindow>())}) {
+  for (FormulaWindow* w : {static_cast<FormulaWindow*>(kit::liveInstance<rectangularsolidwindow>()),
+                           static_cast<FormulaWindow*>(kit::liveInstance<rectanglewindow>())}) {
     ASSERT_NE(w, nullptr);
     for (const kit::Label* label : {&w->firstLabel(), &w->secondLabel()}) {
       const bool whole = label->name() != "soliddisplay1";
