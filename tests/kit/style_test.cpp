@@ -1,9 +1,11 @@
 // The program's style draws what the toolkit's own style draws, also where
-// it draws its own way so as to load no image plugin (a group box's frame
-// and the menu bar's overflow button) and where it draws tall shapes in
-// bands.
+// it draws tall shapes in bands and where it makes the menu bar's overflow
+// icon late; a group box's frame is its own, drawn from painter primitives
+// (a closed rounded outline round a filled inside, below the title).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,9 +43,8 @@ const ControlRow kBoxes[] = {
     {"Tiny", Kind::GroupBox, 466, 10, 12, 12, 0, 5, "", 0, "Cut", ""},
 };
 
-// Untitled group boxes of many sizes, a box a row: the frame's middle is
-// filled and its edges drawn in parts, which must meet as the base style
-// draws them whatever the size.
+// Untitled group boxes of many sizes, a box a row: the frame is drawn in
+// bands, which must meet whatever the size.
 constexpr int kSweepWidths[] = {14, 17, 23, 40, 51, 99, 131, 257};
 constexpr int kSweepHeights[] = {15, 18, 29, 63, 70, 71, 97, 130, 201, 262};
 
@@ -117,21 +118,92 @@ class Style : public ::testing::Test {
   }
 };
 
-TEST_F(Style, GroupBoxFramesAreTheToolkitsOwn) {
-  Boxes& w = kit::instance<Boxes>();
-  for (const ControlRow& row : kBoxes) {
-    SCOPED_TRACE(std::string(row.name));
-    kit::Control& box = w.control(row.name);
-    EXPECT_EQ(firstDifference(*kt::grab(box), *kt::grabInBaseStyle(box)), "");
+// What a group box's picture shows of its frame: the first row of the
+// frame (found down a column clear of the title), its outline and inside
+// colours, and the first thing wrong with it ("" when nothing is): the
+// outline closed along each edge (the corners, rounded, left out), one
+// colour all round; the inside one colour; nothing drawn above the frame at
+// the right edge.
+struct Frame {
+  int top = -1;
+  std::uint32_t outline = 0, inside = 0;
+  std::string fault;
+};
+
+Frame frameOf(const kit::Picture& p) {
+  constexpr int corner = 3;  // rows and columns of a rounded corner
+  Frame f;
+  const int w = p.width(), h = p.height();
+  const std::uint32_t background = p.pixel(w - 1, 0);
+  const int probe = w - 1 - corner;
+  for (int y = 0; y < h && f.top < 0; ++y)
+    if (p.pixel(probe, y) != background) f.top = y;
+  if (f.top < 0 || h - f.top < 2 * corner + 2 || w < 2 * corner + 2) {
+    f.fault = "no frame";
+    return f;
   }
+  f.outline = p.pixel(w / 2, h - 1);
+  f.inside = p.pixel(w / 2, h - 1 - corner);
+  auto at = [&](int x, int y) { return "(" + std::to_string(x) + "," + std::to_string(y) + ")"; };
+  for (int x = corner; x < w - corner && f.fault.empty(); ++x)
+    if (p.pixel(x, h - 1) != f.outline || p.pixel(x, f.top) != f.outline) f.fault = "outline open near " + at(x, f.top);
+  for (int y = f.top + corner; y < h - corner && f.fault.empty(); ++y) {
+    if (p.pixel(0, y) != f.outline || p.pixel(w - 1, y) != f.outline)
+      f.fault = "outline open at row " + std::to_string(y);
+    for (int x = 1; x < w - 1 && f.fault.empty(); ++x)
+      if (p.pixel(x, y) != f.inside) f.fault = "inside not one colour at " + at(x, y);
+  }
+  // Above the frame only the title, which stays clear of the right edge.
+  for (int y = 0; y < f.top && f.fault.empty(); ++y)
+    for (int x = probe; x < w && f.fault.empty(); ++x)
+      if (p.pixel(x, y) != background) f.fault = "frame above its top at " + at(x, y);
+  if (f.fault.empty() && (f.outline == f.inside || f.inside == background))
+    f.fault = "outline, inside and background not apart";
+  return f;
 }
 
-TEST_F(Style, GroupBoxFramesOfEverySizeAreTheToolkitsOwn) {
+// The darkest pixel of a row range, as the sum of its channels: the title's
+// ink where there is one.
+int darkest(const kit::Picture& p, int fromRow, int toRow) {
+  int least = 3 * 255;
+  for (int y = fromRow; y < toRow; ++y)
+    for (int x = 0; x < p.width(); ++x) {
+      const std::uint32_t c = p.pixel(x, y);
+      least = std::min(least, static_cast<int>(((c >> 16) & 0xff) + ((c >> 8) & 0xff) + (c & 0xff)));
+    }
+  return least;
+}
+
+TEST_F(Style, AGroupBoxFrameIsClosedFilledAndBelowItsTitle) {
+  Boxes& w = kit::instance<Boxes>();
+  std::uint32_t outline = 0;
+  for (const ControlRow& row : kBoxes) {
+    if (std::string(row.name) == "Tiny") continue;  // too small for its title
+    SCOPED_TRACE(std::string(row.name));
+    const kit::PictureRef picture = kt::grab(w.control(row.name));
+    const Frame f = frameOf(*picture);
+    EXPECT_EQ(f.fault, "");
+    // One outline for every box.
+    if (outline == 0) outline = f.outline;
+    EXPECT_EQ(f.outline, outline);
+    // A title shows above the frame, in ink darker than the outline; a box
+    // without one starts its frame at the top.
+    if (std::string(row.text).empty()) {
+      EXPECT_LE(f.top, 3);
+    } else {
+      EXPECT_LT(darkest(*picture, 0, f.top), 3 * 128);
+    }
+  }
+  // Too small even for its title: drawn without a fault.
+  EXPECT_EQ(kt::grab(w.control("Tiny"))->width(), 12);
+}
+
+// The frame is drawn in bands: whatever the size, the parts meet.
+TEST_F(Style, GroupBoxFramesOfEverySizeAreClosedAndFilled) {
   SizedBoxes& w = kit::instance<SizedBoxes>();
   for (const std::string& name : w.names) {
     SCOPED_TRACE(name);
-    kit::Control& box = w.control(name);
-    EXPECT_EQ(firstDifference(*kt::grab(box), *kt::grabInBaseStyle(box)), "");
+    EXPECT_EQ(frameOf(*kt::grab(w.control(name))).fault, "");
   }
 }
 

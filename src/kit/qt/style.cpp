@@ -1,27 +1,11 @@
 #include "kit/qt/style.h"
 
-#include <qdrawutil.h>
-
 #include <QEvent>
-#include <QGroupBox>
-#include <QImage>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolButton>
-
-// Qt 6.4's Fusion draws a group box's frame from a picture of its own, read
-// with QPixmap(file name): the format detection behind it loads every image
-// plugin, and even a PNG reader named outright reads every plugin's
-// description first. Built against 6.4, the build takes the picture's
-// pixels (KIT_GROUP_BOX_FRAME, groupboxframe.inc) and the frame is drawn
-// here as Fusion draws it; other versions draw it themselves.
-// tests/kit/style_test.cpp compares the two, pixel for pixel.
-#ifdef KIT_GROUP_BOX_FRAME
-#include "kit/groupboxframe.inc"
-#endif
 
 namespace kit::detail {
 
@@ -63,86 +47,37 @@ void drawInBands(QPainter* painter, const QRect& rect, Draw draw) {
   }
 }
 
-#ifdef KIT_GROUP_BOX_FRAME
-// The base style stretches the picture over the box: its corners (6 px
-// square) as they are, its edges along the box, its middle over the inside.
-constexpr int kFrameMargin = 6;
+// Group boxes: the frame, drawn from painter primitives, starts this far
+// below the title (or below the top of a box without one).
+constexpr int kTitleGap = 1;
+constexpr qreal kFrameRadius = 2.5;
 
-// The frame's picture, and the colour of its middle where the middle is of
-// one colour: the base style stretches the middle over the inside of the
-// box, which, away from the edges, draws that colour there.
-struct GroupBoxFrame {
-  QPixmap picture;
-  QColor middle;  // invalid where the middle is not of one colour
-};
-
-GroupBoxFrame groupBoxFrame() {
-  constexpr int w = kGroupBoxFrameWidth, h = kGroupBoxFrameHeight, m = kFrameMargin;
-  static_assert(w > 2 * m && h > 2 * m);
-  const QImage image(reinterpret_cast<const uchar*>(kGroupBoxFramePixels), w, h, w * 4, QImage::Format_ARGB32);
-  static const QColor middle = [&] {
-    for (int y = m; y < h - m; ++y)
-      for (int x = m; x < w - m; ++x)
-        if (image.pixel(x, y) != image.pixel(m, m)) return QColor();
-    return QColor::fromRgba(image.pixel(m, m));
-  }();
-  // The pixmap kept with the toolkit's, which go with the application.
-  const QString key = QStringLiteral("kit_groupbox_frame");
-  QPixmap picture;
-  if (!QPixmapCache::find(key, &picture)) {
-    picture = QPixmap::fromImage(image);
-    QPixmapCache::insert(key, picture);
-  }
-  return {picture, middle};
+// The frame of a group box: a rounded rectangle one pixel wide, a shade
+// darker than the window, its inside a shade lighter, as the tab pages are:
+// the box reads as a panel beside the fields and buttons. The title stays
+// above it, as the base style draws it.
+QRect groupBoxFrameRect(const QStyle& style, const QStyleOptionGroupBox& box, const QWidget* widget) {
+  int top = box.rect.top();
+  if (!box.text.isEmpty())
+    top = std::max(top, style.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxLabel, widget).bottom() + 1);
+  if (box.subControls & QStyle::SC_GroupBoxCheckBox)
+    top = std::max(top,
+                   style.subControlRect(QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxCheckBox, widget).bottom() + 1);
+  return QRect(QPoint(box.rect.left(), top + kTitleGap), box.rect.bottomRight());
 }
 
-// Draws the frame over rect as the base style does: the picture cut in
-// nine, its corners at the box's corners, its edges stretched along the
-// box's edges, its middle stretched over the inside, each part placed as
-// the toolkit's qDrawBorderPixmap places it (a fragment about its centre).
-// Stretching the middle samples the picture at every pixel inside the box;
-// where the middle is of one colour that draws the colour there, so it is
-// filled instead, the same pixels at a fraction of the cost. Drawn in bands
-// (drawInBands), in one pass over the parts for each band.
-void drawGroupBoxFrame(QPainter* painter, const QRect& rect) {
-  const GroupBoxFrame f = groupBoxFrame();
-  constexpr int m = kFrameMargin;
-  const QMargins margins(m, m, m, m);
-  const QRect inside = rect.marginsRemoved(margins);
-  if (!f.middle.isValid() || inside.isEmpty()) {
-    drawInBands(painter, rect, [&](int, int) { qDrawBorderPixmap(painter, rect, margins, f.picture); });
-    return;
-  }
-  // Cut lines of the target (left, middle start, middle end, right edge)
-  // and of the picture.
-  const int xt[] = {rect.left(), inside.left(), inside.right() + 1, rect.right() + 1};
-  const int yt[] = {rect.top(), inside.top(), inside.bottom() + 1, rect.bottom() + 1};
-  const int w = kGroupBoxFrameWidth, h = kGroupBoxFrameHeight;
-  const int xs[] = {0, m, w - m, w};
-  const int ys[] = {0, m, h - m, h};
-  QPainter::PixmapFragment parts[3][3];  // by row and column
-  for (int row = 0; row < 3; ++row)
-    for (int column = 0; column < 3; ++column) {
-      const qreal width = xs[column + 1] - xs[column], height = ys[row + 1] - ys[row];
-      parts[row][column] =
-          QPainter::PixmapFragment::create(QPointF(0.5 * (xt[column] + xt[column + 1]), 0.5 * (yt[row] + yt[row + 1])),
-                                           QRectF(xs[column], ys[row], width, height),
-                                           (xt[column + 1] - xt[column]) / width, (yt[row + 1] - yt[row]) / height);
-    }
-  drawInBands(painter, rect, [&](int from, int to) {
-    for (int row = 0; row < 3; ++row) {
-      if (yt[row + 1] <= from || yt[row] > to) continue;  // no row of this band
-      if (row == 1) {
-        painter->drawPixmapFragments(&parts[1][0], 1, f.picture);
-        painter->fillRect(inside, f.middle);
-        painter->drawPixmapFragments(&parts[1][2], 1, f.picture);
-      } else {
-        painter->drawPixmapFragments(parts[row], 3, f.picture);
-      }
-    }
+void drawGroupBoxFrame(QPainter* painter, const QRect& frame, const QPalette& palette) {
+  if (frame.width() < 2 || frame.height() < 2) return;
+  const QColor window = palette.color(QPalette::Window);
+  drawInBands(painter, frame, [&](int, int) {
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(window.darker(107), 1));
+    painter->setBrush(window.lighter(104));
+    painter->drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), kFrameRadius, kFrameRadius);
+    painter->restore();
   });
 }
-#endif
 
 }  // namespace
 
@@ -165,25 +100,23 @@ void ProgramStyle::drawControl(ControlElement element, const QStyleOption* optio
   painter->restore();
 }
 
-void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                                 const QWidget* widget) const {
-#ifdef KIT_GROUP_BOX_FRAME
-  if (element == PE_FrameGroupBox) {
-    // Below the title line; 3 px down for a box with neither title nor
-    // check box.
-    constexpr int kTopMargin = 3;
-    const auto* box = qobject_cast<const QGroupBox*>(widget);
-    const int top = box && !box->isCheckable() && box->title().isEmpty()
-                        ? kTopMargin
-                        : qMax(pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) + kTopMargin;
-    const QRect frame = option->rect.adjusted(0, top, 0, 0);
-    if (frame.isValid()) drawGroupBoxFrame(painter, frame);
-    else  // too small for its title
-      qDrawBorderPixmap(painter, frame, QMargins(kFrameMargin, kFrameMargin, kFrameMargin, kFrameMargin),
-                        groupBoxFrame().picture);
+void ProgramStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                      const QWidget* widget) const {
+  const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+  if (control != CC_GroupBox || !box) {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
     return;
   }
-#endif
+  // The frame is the program's; the title and check box the base style's.
+  if (box->subControls & SC_GroupBoxFrame)
+    drawGroupBoxFrame(painter, groupBoxFrameRect(*this, *box, widget), box->palette);
+  QStyleOptionGroupBox rest(*box);
+  rest.subControls &= ~SC_GroupBoxFrame;
+  QProxyStyle::drawComplexControl(control, &rest, painter, widget);
+}
+
+void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                 const QWidget* widget) const {
   drawInBands(painter, option->rect, [&](int, int) { QProxyStyle::drawPrimitive(element, option, painter, widget); });
 }
 
