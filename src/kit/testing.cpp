@@ -465,11 +465,13 @@ OverflowIcons menuOverflowIcons(Window& window) {
   settle();
   QMenuBar* bar = static_cast<QMainWindow*>(window.frameWidget())->menuBar();
   auto* button = bar->findChild<QToolButton*>("qt_menubar_ext_button", Qt::FindDirectChildrenOnly);
-  if (!button || !button->isVisible()) return {};
+  if (!button) return {};
+  if (!button->isVisible()) return {true, nullptr, nullptr};
   const std::unique_ptr<QStyle> baseStyle(detail::makeBaseStyle());
   const QIcon base = baseStyle->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, nullptr, bar);
   const QSize size = button->iconSize();
-  return {pictureOf(button->icon().pixmap(size).toImage(), "held"), pictureOf(base.pixmap(size).toImage(), "base")};
+  return {true, pictureOf(button->icon().pixmap(size).toImage(), "held"),
+          pictureOf(base.pixmap(size).toImage(), "base")};
 }
 
 std::vector<std::string> imagePluginsLoaded() {

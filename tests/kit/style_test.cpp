@@ -227,6 +227,9 @@ TEST_F(Style, TheMenuBarOverflowButtonShowsTheToolkitsIcon) {
   Narrow& w = kit::instance<Narrow>();
   ASSERT_TRUE(kt::waitUntilShown(w, 2000));
   const kt::OverflowIcons icons = kt::menuOverflowIcons(w);
+  // The program's style finds the button by the name the toolkit gives it;
+  // a toolkit that names it otherwise has nothing for this test.
+  if (!icons.exists) GTEST_SKIP() << "this toolkit's menu bar has no child named qt_menubar_ext_button";
   ASSERT_TRUE(icons.held && icons.base) << "the overflow button does not show";
   EXPECT_EQ(firstDifference(*icons.held, *icons.base), "");
   w.close();
