@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "kit/qt/fonts.h"
 #include "kit/qt/internal.h"
 
 namespace kit {

@@ -10,6 +10,7 @@
 #include "kit/shapes.h"
 #include "kit/textcontrols.h"
 #include "kit/qt/controlhelpers.h"
+#include "kit/qt/fonts.h"
 #include "kit/qt/widgets.h"
 #include "kit/services.h"
 #include "kit/window.h"

@@ -39,18 +39,6 @@ void showToolTip(const std::string& tip, const QPoint& at, QWidget* widget);
 // Backspace (8), Delete (127), Escape (27) and the arrows (28 to 31).
 std::string keyText(const QKeyEvent& event);
 
-// "System", "system" or "" is the platform's default interface font.
-QFont uiFont(const std::string& name, int pixelSize, bool bold, bool italic, bool underline);
-
-// The same font in its family's narrower face ("Condensed"), of the same
-// weight and slant, where the platform has one; nothing where it has none
-// or the font is narrow already.
-std::optional<QFont> narrowerFace(const QFont& font);
-
-// The font a control draws a fitted text in (kit/fitting.h): its own font
-// at the drawn size, in the narrower face where the fitting chose it.
-QFont drawnFont(QFont font, int pixelSize, bool narrow);
-
 struct PictureData {
   QImage image;
   QImage transparentImage;  // made when first needed

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include "kit/qt/fonts.h"
 #include "kit/qt/internal.h"
 
 namespace kit::detail {
