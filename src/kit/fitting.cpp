@@ -5,9 +5,7 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -22,148 +20,6 @@ namespace kit {
 
 using detail::qs;
 using detail::ss;
-
-// ---------------------------------------------------------------- number texts
-
-namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A number text taken apart: value = sign 0.digits × 10^point.
-struct DecimalNumber {
-  std::string sign;    // as written: "", "-" or "+"
-  std::string digits;  // from the first non-zero digit on, as written ("" for zero)
-  int point = 0;
-  bool scientific = false;
-};
-
-// Reads a number from the start of a text; `length` is how many characters
-// it took. Nothing when the text does not start with one.
-std::optional<DecimalNumber> readNumber(std::string_view t, size_t& length) {
-  DecimalNumber n;
-  size_t i = 0;
-  if (i < t.size() && (t[i] == '-' || t[i] == '+')) n.sign = std::string(1, t[i++]);
-  std::string all;
-  int whole = 0;
-  bool point = false;
-  for (; i < t.size(); ++i) {
-    if (isDigit(t[i])) {
-      all += t[i];
-      if (!point) ++whole;
-    } else if (t[i] == '.' && !point && i + 1 < t.size() && isDigit(t[i + 1])) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (all.empty()) return std::nullopt;
-  long exponent = 0;
-  if (i + 1 < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    size_t j = i + 1;
-    const bool negative = t[j] == '-';
-    if (t[j] == '-' || t[j] == '+') ++j;
-    if (j < t.size() && isDigit(t[j])) {
-      for (; j < t.size() && isDigit(t[j]); ++j)
-        if (exponent < 100000) exponent = exponent * 10 + (t[j] - '0');
-      if (negative) exponent = -exponent;
-      n.scientific = true;
-      i = j;
-    }
-  }
-  length = i;
-  const size_t lead = all.find_first_not_of('0');
-  if (lead != std::string::npos) {
-    n.digits = all.substr(lead);
-    n.point = whole - static_cast<int>(lead) + static_cast<int>(exponent);
-  }
-  return n;
-}
-
-std::optional<DecimalNumber> wholeNumber(std::string_view t) {
-  size_t length = 0;
-  auto n = readNumber(t, length);
-  if (!n || length != t.size()) return std::nullopt;
-  return n;
-}
-
-std::string rounded(const DecimalNumber& n, int digits, bool scientific) {
-  if (n.digits.empty()) return n.sign == "-" ? "-0" : "0";
-  std::string d = n.digits;
-  int point = n.point;
-  bool exact = true;
-  if (static_cast<int>(d.size()) > digits) {
-    const auto k = static_cast<size_t>(digits);
-    exact = d.find_first_not_of('0', k) == std::string::npos;
-    const bool up = d[k] >= '5';
-    d.resize(k);
-    if (up) {
-      int i = digits - 1;
-      while (i >= 0 && d[static_cast<size_t>(i)] == '9') d[static_cast<size_t>(i--)] = '0';
-      if (i < 0) {
-        d.insert(d.begin(), '1');
-        d.pop_back();
-        ++point;
-      } else {
-        ++d[static_cast<size_t>(i)];
-      }
-    }
-  }
-  while (d.size() > 1 && d.back() == '0') d.pop_back();
-  const std::string sign = n.sign;
-  if (scientific) {
-    const int e = point - 1;
-    return sign + d.substr(0, 1) + (d.size() > 1 ? "." + d.substr(1) : "") + (e < 0 ? "e-" : "e+") +
-           std::to_string(std::abs(e));
-  }
-  // A plain form shows no zeros where digits were rounded away, and none
-  // that would make it longer than any control.
-  if ((point > digits && !exact) || point > 40 || point < -40) return {};
-  const int size = static_cast<int>(d.size());
-  if (point <= 0) return sign + "0." + std::string(static_cast<size_t>(-point), '0') + d;
-  if (point >= size) return sign + d + std::string(static_cast<size_t>(point - size), '0');
-  return sign + d.substr(0, static_cast<size_t>(point)) + "." + d.substr(static_cast<size_t>(point));
-}
-
-}  // namespace
-
-bool isNumberText(std::string_view text) { return wholeNumber(text).has_value(); }
-
-int significantDigits(std::string_view text) {
-  const auto n = wholeNumber(text);
-  return n ? static_cast<int>(n->digits.size()) : 0;
-}
-
-std::string roundedNumber(std::string_view text, int digits, bool scientific) {
-  const auto n = wholeNumber(text);
-  if (!n || digits < 1) return {};
-  return rounded(*n, digits, scientific);
-}
-
-std::string roundNumbersIn(std::string_view text, int digits) {
-  std::string out;
-  size_t i = 0;
-  while (i < text.size()) {
-    // A number starts at a digit that does not continue a word or number.
-    const bool starts = isDigit(text[i]) && (i == 0 || !(std::isalnum(static_cast<unsigned char>(text[i - 1])) ||
-                                                          text[i - 1] == '.' || text[i - 1] == '_'));
-    size_t length = 0;
-    std::optional<DecimalNumber> n;
-    if (starts) n = readNumber(text.substr(i), length);
-    if (!n) {
-      out += text[i++];
-      continue;
-    }
-    const std::string_view written = text.substr(i, length);
-    std::string shorter;
-    if (static_cast<int>(n->digits.size()) > digits) {
-      shorter = rounded(*n, digits, n->scientific);
-      if (shorter.empty()) shorter = rounded(*n, digits, true);
-    }
-    out += shorter.empty() ? std::string(written) : shorter;
-    i += length;
-  }
-  return out;
-}
 
 // ---------------------------------------------------------------- drawn texts
 
@@ -306,14 +162,14 @@ DrawnText drawnAt(const Ladder& ladder, int i, const QString& text, bool whole, 
 // at the first step it fits at: with the exponent it has, a plain number
 // with one where that fits better, and Str's exponent written compactly
 // ("5.6e11") where only that fits. "#" marks where not even one digit fits.
-DrawnText shortenedNumber(const DecimalNumber& n, int width, const Ladder& ladder) {
+DrawnText shortenedNumber(const Decimal& n, int width, const Ladder& ladder) {
   const int digits = static_cast<int>(n.digits.size());
   const int smallest = ladder.last();
   std::vector<QString> tried;
   for (int k = std::min(digits, ladder.digitsWithin(width, smallest)); k >= 1; --k) {
     std::vector<QString> fitting;
     for (const bool scientific : {n.scientific, true}) {
-      const std::string r = rounded(n, k, scientific);
+      const std::string r = roundedText(n, k, scientific);
       if (r.empty()) continue;
       std::vector<std::string> forms{r};
       if (scientific) {
@@ -351,9 +207,9 @@ struct NumbersIn {
 NumbersIn numbersIn(const std::string& text, int fewest) {
   NumbersIn out;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (!isDigit(text[i])) continue;
+    if (text[i] < '0' || text[i] > '9') continue;
     size_t length = 0;
-    if (auto n = readNumber(std::string_view(text).substr(i), length)) {
+    if (auto n = readDecimal(std::string_view(text).substr(i), length)) {
       const int d = static_cast<int>(n->digits.size());
       out.most = std::max(out.most, d);
       out.removable += std::max(d - fewest, 0);
@@ -380,7 +236,7 @@ int mostDigitsFitting(const std::string& text, const NumbersIn& numbers, const s
 // One line that does not fit at any step whole.
 DrawnText shortenedLine(const QString& line, int width, const Ladder& ladder) {
   const std::string text = ss(line);
-  if (const auto n = wholeNumber(text)) return shortenedNumber(*n, width, ladder);
+  if (const auto n = wholeDecimal(text)) return shortenedNumber(*n, width, ladder);
   const int smallest = ladder.last();
   const NumbersIn numbers = numbersIn(text, kFewestDigitsInText);
   QString shortest = line;

@@ -18,12 +18,13 @@
 //   and what still does not fit ends in "…".
 // A number is never drawn cut. What was worked out for a text, a space and
 // a style is kept, and a text is measured a bounded number of times
-// whatever its length and scripts.
+// whatever its length and scripts. The numbers of a text are read and
+// rounded by kit/decimal.h.
 #pragma once
 
 #include <string>
-#include <string_view>
 
+#include "kit/decimal.h"
 #include "kit/types.h"
 
 namespace kit {
@@ -35,26 +36,6 @@ inline constexpr int kReadableTextSize = 9;
 // before the text is shortened: an equation with its numbers at one digit
 // says nothing.
 inline constexpr int kFewestDigitsInText = 3;
-
-// ---------------------------------------------------------------- number texts
-
-// Whether the whole text is one number as Str and Format write them: an
-// optional sign, digits with an optional point, an optional exponent.
-bool isNumberText(std::string_view text);
-
-// The significant digits a number text shows (leading zeros not counted).
-int significantDigits(std::string_view text);
-
-// A number text rounded to the given significant digits (ties away from
-// zero, trailing zeros of the fraction dropped), keeping its sign:
-// scientific with Str's exponent ("-2.61e+15", "7e-9"), or plain ("4.202").
-// Empty when the plain form would need zeros in place of digits
-// (12345678 to three digits) or the text is not a number.
-std::string roundedNumber(std::string_view text, int digits, bool scientific);
-
-// A text with every number in it that shows more significant digits than
-// given rounded to that many, in the form it has; the rest unchanged.
-std::string roundNumbersIn(std::string_view text, int digits);
 
 // ---------------------------------------------------------------- drawn texts
 

@@ -18,55 +18,6 @@ namespace kt = kit::testing;
 
 // ---------------------------------------------------------------- number texts
 
-TEST(NumberTexts, RoundToSignificantDigitsKeepingSignAndExponent) {
-  struct Case {
-    const char* text;
-    int digits;
-    bool scientific;
-    const char* rounded;
-  } cases[] = {
-      {"7.000000000000001e-9", 15, true, "7e-9"},
-      {"-2.6119421607356155e+15", 3, true, "-2.61e+15"},
-      {"-2.6119421607356155e+15", 8, true, "-2.6119422e+15"},
-      {"8.5055499999999", 6, false, "8.50555"},
-      {"4.201562", 4, false, "4.202"},
-      {"-2.201562", 3, false, "-2.2"},
-      {"1.4142135623730951", 5, false, "1.4142"},
-      {"9.9999", 3, false, "10"},
-      {"9.9999e-5", 3, true, "1e-4"},
-      {"0.000012345678", 3, false, "0.0000123"},
-      {"0.000012345678", 3, true, "1.23e-5"},
-      {"123456789012", 3, true, "1.23e+11"},
-      {"123456789012", 3, false, ""},  // no zeros in place of digits
-      {"1000000", 3, false, "1000000"},  // nothing rounded away
-      {"10009370.00", 4, false, ""},
-      {"-0.030000005", 3, false, "-0.03"},
-      {"+5.55", 2, false, "+5.6"},
-      {"not a number", 3, false, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(kit::roundedNumber(c.text, c.digits, c.scientific), c.rounded);
-  }
-}
-
-TEST(NumberTexts, WhatCountsAsANumber) {
-  for (const char* yes : {"0", "-1", "+2", "3.25", "-.5", "1e9", "7.000000000000001e-9", "1E+300"})
-    EXPECT_TRUE(kit::isNumberText(yes)) << yes;
-  for (const char* no : {"", "-", ".", "e5", "1e", "1,5", "INF", "NAN", "1 2", " 1", "x1", "1e+", "--1"})
-    EXPECT_FALSE(kit::isNumberText(no)) << no;
-  EXPECT_EQ(kit::significantDigits("-0.00123"), 3);
-  EXPECT_EQ(kit::significantDigits("7.000000000000001e-9"), 16);
-}
-
-TEST(NumberTexts, NumbersInsideATextAreRoundedInTheirOwnForm) {
-  EXPECT_EQ(kit::roundNumbersIn("0.1 + 0.30000000000000004 =", 3), "0.1 + 0.3 =");
-  EXPECT_EQ(kit::roundNumbersIn("V = (345.67)(123.45)(234.56) = 10009370.00", 4),
-            "V = (345.7)(123.5)(234.6) = 1.001e+7");
-  EXPECT_EQ(kit::roundNumbersIn("x2 + 1.23456e-7y", 3), "x2 + 1.23e-7y");  // a name's digits stay
-  EXPECT_EQ(kit::roundNumbersIn("no numbers", 3), "no numbers");
-}
-
 // The check the window tests rely on catches the cut numbers a narrow
 // control used to draw.
 TEST(NumberTexts, ACutNumberIsNeverTakenForARounding) {
