@@ -16,8 +16,9 @@
 //   where not even one digit fits. A text with numbers in it has its
 //   numbers rounded the same way (to no fewer than kFewestDigitsInText),
 //   and what still does not fit ends in "…".
-// A number is never drawn cut. What was worked out for a text, a space and
-// a style is kept, and a text is measured a bounded number of times
+// A number is never drawn cut. A text is measured with the metrics of the
+// device it is drawn on. What was worked out for a text, a space, a style
+// and a device is kept, and a text is measured a bounded number of times
 // whatever its length and scripts. The numbers of a text are read and
 // rounded by kit/decimal.h.
 #pragma once
@@ -46,6 +47,7 @@ struct TextStyle {
   int pixelSize = 0;
   bool bold = false;
   bool italic = false;
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 struct DrawnText {
@@ -61,6 +63,9 @@ struct DrawnText {
 // labels and list boxes.
 bool drawsFittedText(Kind kind);
 
+// These measure on the screen's terms; a control measures on the device it
+// is drawn on (kit/qt/internal.h).
+
 // One line of text in a space `width` pixels wide: a field, a list cell.
 DrawnText drawnLine(const std::string& text, int width, const TextStyle& style);
 
@@ -71,6 +76,7 @@ struct TextBox {
   bool wraps = false;  // its lines wrap at the width (a multi-line label)
   bool fits = false;   // a fitting label: each line on one line, all within the height;
                        // it wraps only where it must, at the smallest size
+  friend bool operator==(const TextBox&, const TextBox&) = default;
 };
 DrawnText drawnInBox(const std::string& text, const TextBox& box, const TextStyle& style);
 

@@ -29,6 +29,7 @@
 #include "kit/numbers.h"
 #include "kit/qt/internal.h"
 #include "kit/qt/style.h"
+#include "kit/qt/widgets.h"
 
 #ifdef __linux__
 #include <link.h>
@@ -450,6 +451,53 @@ PictureRef grab(Control& control) {
   settle();
   return pictureOf(control.widget()->grab().toImage(), control.name());
 }
+
+Area fieldTextArea(TextField& field) {
+  const QRect r = static_cast<detail::FieldWidget*>(field.widget())->textArea();
+  return {r.left(), r.top(), r.width(), r.height()};
+}
+
+double pixelRatio(Control& control) { return control.widget()->devicePixelRatio(); }
+
+FittingKept fittingKept() {
+  const detail::FittingKept kept = detail::fittingKept();
+  return {kept.entries, kept.bytes};
+}
+
+void forgetFittings() { detail::forgetFittings(); }
+
+namespace {
+
+QImage deviceAtRatio(double pixelRatio) {
+  QImage device(1, 1, QImage::Format_ARGB32);
+  device.setDevicePixelRatio(pixelRatio);
+  return device;
+}
+
+}  // namespace
+
+DrawnText drawnLineAtRatio(const std::string& text, int width, const TextStyle& style, double pixelRatio) {
+  const QImage device = deviceAtRatio(pixelRatio);
+  return detail::drawnLineOn(text, width, style, &device);
+}
+
+DrawnText drawnInBoxAtRatio(const std::string& text, const TextBox& box, const TextStyle& style, double pixelRatio) {
+  const QImage device = deviceAtRatio(pixelRatio);
+  return detail::drawnInBoxOn(text, box, style, &device);
+}
+
+struct InterfaceFont::Saved {
+  QFont font;
+};
+
+InterfaceFont::InterfaceFont(const std::string& family, int pixelSize)
+    : saved_(std::make_unique<Saved>(Saved{QApplication::font()})) {
+  QFont font(qs(family));
+  font.setPixelSize(pixelSize);
+  QApplication::setFont(font);
+}
+
+InterfaceFont::~InterfaceFont() { QApplication::setFont(saved_->font); }
 
 PictureRef grabInBaseStyle(Control& control) {
   settle();
