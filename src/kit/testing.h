@@ -83,10 +83,12 @@ std::string nativeTitle(Window& window);
 std::string stateLine(const Control& control);
 
 // Whether a drawn text is true to the text: the text itself, or for a
-// number the number rounded to the digits drawn (at least three), its sign
-// and any exponent kept, or "#" marks; a text with its numbers rounded or
-// ended in "…"; never a number cut short. Empty when it is; else what is
-// wrong.
+// number the number rounded to the digits drawn (down to one), its sign
+// and any exponent kept, no zeros ending its fraction, or "#" marks; a text
+// with its numbers rounded so (each to no fewer than kFewestDigitsInText
+// digits) or ended in "…"; never a number cut short. A rounding is checked
+// against the standard library's rounding of the value. Empty when it is;
+// else what is wrong.
 std::string untrueDrawing(const std::string& text, const std::string& drawn);
 
 // A control's text with carriage returns as \r and line feeds as \n.

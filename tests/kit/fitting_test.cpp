@@ -22,8 +22,8 @@ namespace kt = kit::testing;
 
 // ---------------------------------------------------------------- number texts
 
-// The check the window tests rely on catches the cut numbers a narrow
-// control used to draw.
+// The check the window tests rely on takes no cut number for a rounding:
+// neither one cut at either end nor one cut after zeros a rounding drops.
 TEST(NumberTexts, ACutNumberIsNeverTakenForARounding) {
   const struct {
     const char* text;
@@ -37,6 +37,37 @@ TEST(NumberTexts, ACutNumberIsNeverTakenForARounding) {
   for (const auto& c : cut) EXPECT_NE(kt::untrueDrawing(c.text, c.drawn), "") << c.text << " as " << c.drawn;
   for (const char* fair : {"4.202", "4.20156", "###"}) EXPECT_EQ(kt::untrueDrawing("4.201562", fair), "") << fair;
   EXPECT_EQ(kt::untrueDrawing("Select a number of unknowns", "Select a num\u2026"), "");
+}
+
+// The check holds a drawn number against the standard library's rounding
+// of the value to the digits drawn; where the value lies halfway, either
+// neighbour is a rounding.
+TEST(NumberTexts, ARoundingIsCheckedAgainstTheValueRounded) {
+  const struct {
+    const char* text;
+    const char* drawn;
+    bool rounding;
+  } cases[] = {
+      {"0.125", "0.13", true},  // halfway: away from zero
+      {"0.125", "0.12", true},  // or to even
+      {"2.675", "2.68", true},  // halfway as written, just under as a double
+      {"2.675", "2.6", false},
+      {"-9.99", "-10", true},
+      {"564859040000", "6e11", true},
+      {"564859040000", "5e11", false},
+      {"1.5e+20", "2e20", true},
+      {"1.5e+20", "2e+19", false},
+      {"4.201562", "4.20", false},  // a rounding drops the zeros ending its fraction
+      {"1000000", "1e+6", true},
+      {"a = 0.125, b = 3.14159", "a = 0.125, b = 3.14", true},
+      {"a = 0.125, b = 3.14159", "a = 0.125, b = 3.1", false},  // fewer than kFewestDigitsInText
+      {"a = 0.125, b = 3.14159", "a = 0.125, b = 3.15", false},
+      {"a = 0.125, b = 3.14159", "a = 0.12, b = 3.14", false},  // a short number stays as it is
+      {"The count is 123456789. Next", "The count is 1.23e+8. Next", true},
+      {"The count is 123456789. Next", "The count is 1.23e+8 Next", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(kt::untrueDrawing(c.text, c.drawn).empty(), c.rounding) << c.text << " as " << c.drawn;
 }
 
 // ---------------------------------------------------------------- drawn lines
