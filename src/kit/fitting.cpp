@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPaintDevice>
 #include <QScreen>
 #include <QStringList>
@@ -435,11 +436,12 @@ QFont styleFont(const TextStyle& s, const QPaintDevice* device) {
 // size it resolves to. Each is numbered when first met, so that an entry
 // holds a number, not the description; a program meets a handful.
 int faceNumber(const QFont& font) {
-  static std::unordered_map<std::string, int> faces;
+  static QHash<QString, int> faces;
   const QFontInfo info(font);
-  const std::string face = ss(font.key()) + '\x1f' + ss(info.family()) + '\x1f' + ss(info.styleName()) + '\x1f' +
-                           std::to_string(info.pixelSize());
-  return faces.try_emplace(face, static_cast<int>(faces.size())).first->second;
+  const QString face = font.key() + QChar(0x1f) + info.family() + QChar(0x1f) + info.styleName() + QChar(0x1f) +
+                       QString::number(info.pixelSize());
+  if (const auto it = faces.constFind(face); it != faces.cend()) return *it;
+  return *faces.insert(face, static_cast<int>(faces.size()));
 }
 
 DrawnText fittedLine(const std::string& text, int width, const Ladder& ladder) {
