@@ -7,6 +7,7 @@
 #include "kit/control.h"
 #include "kit/qt/adapters.h"
 #include "kit/qt/controlhelpers.h"
+#include "kit/qt/fonts.h"
 #include "kit/window.h"
 
 namespace kit {

@@ -2,12 +2,14 @@
 
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPaintDevice>
+#include <QScreen>
 #include <QStringList>
 #include <QTextLayout>
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -15,154 +17,13 @@
 #include <utility>
 #include <vector>
 
+#include "kit/qt/fonts.h"
 #include "kit/qt/internal.h"
 
 namespace kit {
 
 using detail::qs;
 using detail::ss;
-
-// ---------------------------------------------------------------- number texts
-
-namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A number text taken apart: value = sign 0.digits × 10^point.
-struct DecimalNumber {
-  std::string sign;    // as written: "", "-" or "+"
-  std::string digits;  // from the first non-zero digit on, as written ("" for zero)
-  int point = 0;
-  bool scientific = false;
-};
-
-// Reads a number from the start of a text; `length` is how many characters
-// it took. Nothing when the text does not start with one.
-std::optional<DecimalNumber> readNumber(std::string_view t, size_t& length) {
-  DecimalNumber n;
-  size_t i = 0;
-  if (i < t.size() && (t[i] == '-' || t[i] == '+')) n.sign = std::string(1, t[i++]);
-  std::string all;
-  int whole = 0;
-  bool point = false;
-  for (; i < t.size(); ++i) {
-    if (isDigit(t[i])) {
-      all += t[i];
-      if (!point) ++whole;
-    } else if (t[i] == '.' && !point && i + 1 < t.size() && isDigit(t[i + 1])) {
-      point = true;
-    } else {
-      break;
-    }
-  }
-  if (all.empty()) return std::nullopt;
-  long exponent = 0;
-  if (i + 1 < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    size_t j = i + 1;
-    const bool negative = t[j] == '-';
-    if (t[j] == '-' || t[j] == '+') ++j;
-    if (j < t.size() && isDigit(t[j])) {
-      for (; j < t.size() && isDigit(t[j]); ++j)
-        if (exponent < 100000) exponent = exponent * 10 + (t[j] - '0');
-      if (negative) exponent = -exponent;
-      n.scientific = true;
-      i = j;
-    }
-  }
-  length = i;
-  const size_t lead = all.find_first_not_of('0');
-  if (lead != std::string::npos) {
-    n.digits = all.substr(lead);
-    n.point = whole - static_cast<int>(lead) + static_cast<int>(exponent);
-  }
-  return n;
-}
-
-std::optional<DecimalNumber> wholeNumber(std::string_view t) {
-  size_t length = 0;
-  auto n = readNumber(t, length);
-  if (!n || length != t.size()) return std::nullopt;
-  return n;
-}
-
-std::string rounded(const DecimalNumber& n, int digits, bool scientific) {
-  if (n.digits.empty()) return n.sign == "-" ? "-0" : "0";
-  std::string d = n.digits;
-  int point = n.point;
-  bool exact = true;
-  if (static_cast<int>(d.size()) > digits) {
-    const auto k = static_cast<size_t>(digits);
-    exact = d.find_first_not_of('0', k) == std::string::npos;
-    const bool up = d[k] >= '5';
-    d.resize(k);
-    if (up) {
-      int i = digits - 1;
-      while (i >= 0 && d[static_cast<size_t>(i)] == '9') d[static_cast<size_t>(i--)] = '0';
-      if (i < 0) {
-        d.insert(d.begin(), '1');
-        d.pop_back();
-        ++point;
-      } else {
-        ++d[static_cast<size_t>(i)];
-      }
-    }
-  }
-  while (d.size() > 1 && d.back() == '0') d.pop_back();
-  const std::string sign = n.sign;
-  if (scientific) {
-    const int e = point - 1;
-    return sign + d.substr(0, 1) + (d.size() > 1 ? "." + d.substr(1) : "") + (e < 0 ? "e-" : "e+") +
-           std::to_string(std::abs(e));
-  }
-  // A plain form shows no zeros where digits were rounded away, and none
-  // that would make it longer than any control.
-  if ((point > digits && !exact) || point > 40 || point < -40) return {};
-  const int size = static_cast<int>(d.size());
-  if (point <= 0) return sign + "0." + std::string(static_cast<size_t>(-point), '0') + d;
-  if (point >= size) return sign + d + std::string(static_cast<size_t>(point - size), '0');
-  return sign + d.substr(0, static_cast<size_t>(point)) + "." + d.substr(static_cast<size_t>(point));
-}
-
-}  // namespace
-
-bool isNumberText(std::string_view text) { return wholeNumber(text).has_value(); }
-
-int significantDigits(std::string_view text) {
-  const auto n = wholeNumber(text);
-  return n ? static_cast<int>(n->digits.size()) : 0;
-}
-
-std::string roundedNumber(std::string_view text, int digits, bool scientific) {
-  const auto n = wholeNumber(text);
-  if (!n || digits < 1) return {};
-  return rounded(*n, digits, scientific);
-}
-
-std::string roundNumbersIn(std::string_view text, int digits) {
-  std::string out;
-  size_t i = 0;
-  while (i < text.size()) {
-    // A number starts at a digit that does not continue a word or number.
-    const bool starts = isDigit(text[i]) && (i == 0 || !(std::isalnum(static_cast<unsigned char>(text[i - 1])) ||
-                                                          text[i - 1] == '.' || text[i - 1] == '_'));
-    size_t length = 0;
-    std::optional<DecimalNumber> n;
-    if (starts) n = readNumber(text.substr(i), length);
-    if (!n) {
-      out += text[i++];
-      continue;
-    }
-    const std::string_view written = text.substr(i, length);
-    std::string shorter;
-    if (static_cast<int>(n->digits.size()) > digits) {
-      shorter = rounded(*n, digits, n->scientific);
-      if (shorter.empty()) shorter = rounded(*n, digits, true);
-    }
-    out += shorter.empty() ? std::string(written) : shorter;
-    i += length;
-  }
-  return out;
-}
 
 // ---------------------------------------------------------------- drawn texts
 
@@ -181,9 +42,17 @@ const QString kEllipsis = QStringLiteral("\u2026");
 // widths, scaled with the size, and only the step the estimate picks (and
 // its neighbours, where the estimate was off) is measured: a bounded number
 // of measurements, whatever the text.
+//
+// Every measurement is made with the metrics of the device the text is
+// drawn on (its fonts as that device resolves them), so that what fits
+// there is what is drawn there. A width counts whole pixels of the control,
+// the text's own rounded to the nearest: a text that fits passes its box by
+// less than half a pixel, which the glyphs' own margins absorb at every
+// scale of the screen.
 class Ladder {
  public:
-  explicit Ladder(const TextStyle& s) : normal_(detail::uiFont(s.font, s.pixelSize, s.bold, s.italic, false)) {
+  // `font` is the style's font resolved for the device (styleFont).
+  Ladder(const QFont& font, const TextStyle& s, const QPaintDevice* device) : normal_(font), device_(device) {
     own_ = s.pixelSize > 0 ? s.pixelSize : QFontInfo(normal_).pixelSize();
     normal_.setPixelSize(own_);
     const std::optional<QFont> narrow = detail::narrowerFace(normal_);
@@ -216,7 +85,7 @@ class Ladder {
   }
   const QFontMetrics& metrics(int i) const {
     auto& m = metrics_[static_cast<size_t>(i)];
-    if (!m) m.emplace(font(i));
+    if (!m) m.emplace(font(i), device_);
     return *m;
   }
   int width(const QString& s, int i) const {
@@ -227,6 +96,7 @@ class Ladder {
   }
   // More digits than this cannot fit a width at step i.
   int digitsWithin(int w, int i) const { return w / std::max(width(QStringLiteral("0"), i), 1) + 1; }
+  const QPaintDevice* device() const { return device_; }
 
  private:
   struct Step {
@@ -234,6 +104,7 @@ class Ladder {
     bool narrow;
   };
   QFont normal_, narrow_;
+  const QPaintDevice* device_;
   int own_ = 0;
   std::vector<Step> steps_;
   mutable std::vector<std::optional<QFontMetrics>> metrics_;
@@ -305,14 +176,14 @@ DrawnText drawnAt(const Ladder& ladder, int i, const QString& text, bool whole, 
 // at the first step it fits at: with the exponent it has, a plain number
 // with one where that fits better, and Str's exponent written compactly
 // ("5.6e11") where only that fits. "#" marks where not even one digit fits.
-DrawnText shortenedNumber(const DecimalNumber& n, int width, const Ladder& ladder) {
+DrawnText shortenedNumber(const Decimal& n, int width, const Ladder& ladder) {
   const int digits = static_cast<int>(n.digits.size());
   const int smallest = ladder.last();
   std::vector<QString> tried;
   for (int k = std::min(digits, ladder.digitsWithin(width, smallest)); k >= 1; --k) {
     std::vector<QString> fitting;
     for (const bool scientific : {n.scientific, true}) {
-      const std::string r = rounded(n, k, scientific);
+      const std::string r = roundedText(n, k, scientific);
       if (r.empty()) continue;
       std::vector<std::string> forms{r};
       if (scientific) {
@@ -350,9 +221,9 @@ struct NumbersIn {
 NumbersIn numbersIn(const std::string& text, int fewest) {
   NumbersIn out;
   for (size_t i = 0; i < text.size(); ++i) {
-    if (!isDigit(text[i])) continue;
+    if (text[i] < '0' || text[i] > '9') continue;
     size_t length = 0;
-    if (auto n = readNumber(std::string_view(text).substr(i), length)) {
+    if (auto n = readDecimal(std::string_view(text).substr(i), length)) {
       const int d = static_cast<int>(n->digits.size());
       out.most = std::max(out.most, d);
       out.removable += std::max(d - fewest, 0);
@@ -379,7 +250,7 @@ int mostDigitsFitting(const std::string& text, const NumbersIn& numbers, const s
 // One line that does not fit at any step whole.
 DrawnText shortenedLine(const QString& line, int width, const Ladder& ladder) {
   const std::string text = ss(line);
-  if (const auto n = wholeNumber(text)) return shortenedNumber(*n, width, ladder);
+  if (const auto n = wholeDecimal(text)) return shortenedNumber(*n, width, ladder);
   const int smallest = ladder.last();
   const NumbersIn numbers = numbersIn(text, kFewestDigitsInText);
   QString shortest = line;
@@ -403,9 +274,9 @@ DrawnText shortenedLine(const QString& line, int width, const Ladder& ladder) {
 // ---------------------------------------------------------------- boxes
 
 // Where the lines of a text wrapped at a width start, line breaks kept.
-std::vector<qsizetype> lineStarts(QString text, const QFont& font, int width) {
+std::vector<qsizetype> lineStarts(QString text, const QFont& font, const QPaintDevice* device, int width) {
   text.replace('\n', QChar::LineSeparator);
-  QTextLayout layout(text, font);
+  QTextLayout layout(text, font, device);
   QTextOption option;
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   layout.setTextOption(option);
@@ -466,7 +337,7 @@ DrawnText shortenedWrapped(const QString& all, const TextBox& box, const Ladder&
   // The lines that fit the height; the last of them takes the rest of the
   // text, cut to the width with "…".
   const QFontMetrics& m = ladder.metrics(smallest);
-  const std::vector<qsizetype> starts = lineStarts(shortest, ladder.font(smallest), box.width);
+  const std::vector<qsizetype> starts = lineStarts(shortest, ladder.font(smallest), ladder.device(), box.width);
   size_t keep = 1;
   while (keep < starts.size() && linesHeight(m, static_cast<qsizetype>(keep) + 1) <= box.height) ++keep;
   const qsizetype cut = starts[keep - 1];
@@ -479,24 +350,71 @@ DrawnText shortenedWrapped(const QString& all, const TextBox& box, const Ladder&
 
 // ---------------------------------------------------------------- cache
 
-// What was worked out for a text, space and style, so that a text written
-// again, or drawn by another control of the same size, is not measured
-// again. Emptied when it grows large.
+// Every input that changes what is worked out for a text.
+struct Key {
+  bool inBox = false;  // drawnInBox's rule, else drawnLine's
+  std::string text;
+  TextBox box;  // for a line, its width alone
+  TextStyle style;
+  int face = 0;           // what the toolkit resolves the style's font to on the device (faceNumber)
+  double pixelRatio = 1;  // the device's pixels to one of the control's
+  friend bool operator==(const Key&, const Key&) = default;
+};
+
+struct KeyHash {
+  size_t operator()(const Key& k) const noexcept {
+    size_t h = std::hash<std::string>{}(k.text);
+    const auto mix = [&h](size_t v) { h ^= v + 0x9e3779b9u + (h << 6) + (h >> 2); };
+    mix(static_cast<size_t>(k.face));
+    mix(std::hash<std::string>{}(k.style.font));
+    mix(std::hash<double>{}(k.pixelRatio));
+    mix(static_cast<size_t>(k.box.width));
+    mix(static_cast<size_t>(k.box.height));
+    mix(static_cast<size_t>(k.style.pixelSize));
+    mix(static_cast<size_t>(k.inBox) | static_cast<size_t>(k.box.wraps) << 1 | static_cast<size_t>(k.box.fits) << 2 |
+        static_cast<size_t>(k.style.bold) << 3 | static_cast<size_t>(k.style.italic) << 4);
+    return h;
+  }
+};
+
+// The bytes a string holds outside itself: none where its characters fit
+// inside it.
+size_t heldBytes(const std::string& s) {
+  static const size_t inside = std::string().capacity();
+  return s.capacity() > inside ? s.capacity() + 1 : 0;
+}
+
+// The memory an entry takes: the map's node (the key and the drawn text,
+// and a link to the next node), the bucket's pointer to it, and the
+// characters its strings hold outside themselves.
+size_t entryBytes(const Key& k, const DrawnText& d) {
+  return sizeof(std::pair<const Key, DrawnText>) + 2 * sizeof(void*) + heldBytes(k.text) + heldBytes(k.style.font) +
+         heldBytes(d.text);
+}
+
+// What was worked out for a text, space, style and device, so that a text
+// written again, or drawn by another control of the same size, is not
+// measured again. At most kMostEntries entries of kMostBytes in all: when
+// the next one would pass either, it is emptied first. An entry larger
+// than all of that is not kept.
 struct Cache {
-  std::unordered_map<std::string, DrawnText> entries;
+  static constexpr size_t kMostEntries = 4096, kMostBytes = 1 << 20;
+  std::unordered_map<Key, DrawnText, KeyHash> entries;
   size_t bytes = 0;
   // What is kept under the key, else what fit works out, kept.
   template <class Fit>
-  DrawnText get(std::string key, const Fit& fit) {
+  DrawnText get(Key key, const Fit& fit) {
     if (auto it = entries.find(key); it != entries.end()) return it->second;
     DrawnText d = fit();
-    constexpr size_t kMostEntries = 4096, kMostBytes = 1 << 20;
-    if (entries.size() >= kMostEntries || bytes >= kMostBytes) {
+    DrawnText kept = d;
+    const size_t size = entryBytes(key, kept);
+    if (size > kMostBytes) return d;
+    if (entries.size() >= kMostEntries || bytes + size > kMostBytes) {
       entries.clear();
       bytes = 0;
     }
-    bytes += key.size() + d.text.size();
-    entries.emplace(std::move(key), d);
+    bytes += size;
+    entries.emplace(std::move(key), std::move(kept));
     return d;
   }
 };
@@ -506,27 +424,34 @@ Cache& cache() {
   return c;
 }
 
-std::string keyOf(char what, const std::string& text, const TextBox& box, const TextStyle& s) {
-  std::string key;
-  key.reserve(text.size() + s.font.size() + 32);
-  key += what;
-  key += std::to_string(box.width) + ',' + std::to_string(box.height) + ',' + char('0' + box.wraps) +
-         char('0' + box.fits) + ',' + std::to_string(s.pixelSize) + ',' + char('0' + s.bold) + char('0' + s.italic) +
-         ',' + s.font + '\x1f';
-  key += text;
-  return key;
+// A style's font as the device resolves it (its pixel size, for a style
+// of the platform's default size, from the device's dots per inch).
+QFont styleFont(const TextStyle& s, const QPaintDevice* device) {
+  const QFont font = detail::uiFont(s.font, s.pixelSize, s.bold, s.italic, false);
+  return device ? QFont(font, device) : font;
 }
 
-DrawnText fittedLine(const std::string& text, int width, const TextStyle& style) {
-  const Ladder ladder(style);
+// What the toolkit makes of a font, numbered: the font as asked for (for
+// the platform's font, the application's), and the family, face and pixel
+// size it resolves to. Each is numbered when first met, so that an entry
+// holds a number, not the description; a program meets a handful.
+int faceNumber(const QFont& font) {
+  static QHash<QString, int> faces;
+  const QFontInfo info(font);
+  const QString face = font.key() + QChar(0x1f) + info.family() + QChar(0x1f) + info.styleName() + QChar(0x1f) +
+                       QString::number(info.pixelSize());
+  if (const auto it = faces.constFind(face); it != faces.cend()) return *it;
+  return *faces.insert(face, static_cast<int>(faces.size()));
+}
+
+DrawnText fittedLine(const std::string& text, int width, const Ladder& ladder) {
   const QString line = qs(text);
   const int i = firstFittingLine(ladder, line, width);
   if (i >= 0) return drawnAt(ladder, i, line, true, false);
   return shortenedLine(line, width, ladder);
 }
 
-DrawnText fittedInBox(const std::string& text, const TextBox& box, const TextStyle& style) {
-  const Ladder ladder(style);
+DrawnText fittedInBox(const std::string& text, const TextBox& box, const Ladder& ladder) {
   const int smallest = ladder.last();
   const QString all = detail::displayText(text);
   const QStringList lines = all.split('\n');
@@ -567,17 +492,46 @@ bool drawsFittedText(Kind kind) {
 }
 
 DrawnText drawnLine(const std::string& text, int width, const TextStyle& style) {
-  return cache().get(keyOf('l', text, TextBox{width, 0, false, false}, style),
-                     [&] { return fittedLine(text, width, style); });
+  return detail::drawnLineOn(text, width, style, nullptr);
 }
 
 DrawnText drawnInBox(const std::string& text, const TextBox& box, const TextStyle& style) {
-  return cache().get(keyOf('b', text, box, style), [&] { return fittedInBox(text, box, style); });
+  return detail::drawnInBoxOn(text, box, style, nullptr);
 }
 
 DrawnText drawnAsLaidOut(const std::string& text, const TextStyle& style) {
-  const Ladder ladder(style);
+  return detail::drawnAsLaidOutOn(text, style, nullptr);
+}
+
+double detail::pixelRatio(const QPaintDevice* device) {
+  if (device) return device->devicePixelRatio();
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+DrawnText detail::drawnLineOn(const std::string& text, int width, const TextStyle& style, const QPaintDevice* device) {
+  const QFont font = styleFont(style, device);
+  Key key{false, text, TextBox{width, 0, false, false}, style, faceNumber(font), pixelRatio(device)};
+  return cache().get(std::move(key), [&] { return fittedLine(text, width, Ladder(font, style, device)); });
+}
+
+DrawnText detail::drawnInBoxOn(const std::string& text, const TextBox& box, const TextStyle& style,
+                               const QPaintDevice* device) {
+  const QFont font = styleFont(style, device);
+  Key key{true, text, box, style, faceNumber(font), pixelRatio(device)};
+  return cache().get(std::move(key), [&] { return fittedInBox(text, box, Ladder(font, style, device)); });
+}
+
+DrawnText detail::drawnAsLaidOutOn(const std::string& text, const TextStyle& style, const QPaintDevice* device) {
+  const Ladder ladder(styleFont(style, device), style, device);
   return drawnAt(ladder, 0, detail::displayText(text), true, false);
+}
+
+detail::FittingKept detail::fittingKept() { return {cache().entries.size(), cache().bytes}; }
+
+void detail::forgetFittings() {
+  cache().entries.clear();
+  cache().bytes = 0;
 }
 
 }  // namespace kit

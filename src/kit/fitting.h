@@ -16,14 +16,16 @@
 //   where not even one digit fits. A text with numbers in it has its
 //   numbers rounded the same way (to no fewer than kFewestDigitsInText),
 //   and what still does not fit ends in "…".
-// A number is never drawn cut. What was worked out for a text, a space and
-// a style is kept, and a text is measured a bounded number of times
-// whatever its length and scripts.
+// A number is never drawn cut. A text is measured with the metrics of the
+// device it is drawn on. What was worked out for a text, a space, a style
+// and a device is kept, and a text is measured a bounded number of times
+// whatever its length and scripts. The numbers of a text are read and
+// rounded by kit/decimal.h.
 #pragma once
 
 #include <string>
-#include <string_view>
 
+#include "kit/decimal.h"
 #include "kit/types.h"
 
 namespace kit {
@@ -36,26 +38,6 @@ inline constexpr int kReadableTextSize = 9;
 // says nothing.
 inline constexpr int kFewestDigitsInText = 3;
 
-// ---------------------------------------------------------------- number texts
-
-// Whether the whole text is one number as Str and Format write them: an
-// optional sign, digits with an optional point, an optional exponent.
-bool isNumberText(std::string_view text);
-
-// The significant digits a number text shows (leading zeros not counted).
-int significantDigits(std::string_view text);
-
-// A number text rounded to the given significant digits (ties away from
-// zero, trailing zeros of the fraction dropped), keeping its sign:
-// scientific with Str's exponent ("-2.61e+15", "7e-9"), or plain ("4.202").
-// Empty when the plain form would need zeros in place of digits
-// (12345678 to three digits) or the text is not a number.
-std::string roundedNumber(std::string_view text, int digits, bool scientific);
-
-// A text with every number in it that shows more significant digits than
-// given rounded to that many, in the form it has; the rest unchanged.
-std::string roundNumbersIn(std::string_view text, int digits);
-
 // ---------------------------------------------------------------- drawn texts
 
 // A font as the controls name it ("System" is the platform's interface
@@ -65,6 +47,7 @@ struct TextStyle {
   int pixelSize = 0;
   bool bold = false;
   bool italic = false;
+  friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
 struct DrawnText {
@@ -80,6 +63,9 @@ struct DrawnText {
 // labels and list boxes.
 bool drawsFittedText(Kind kind);
 
+// These measure on the screen's terms; a control measures on the device it
+// is drawn on (kit/qt/internal.h).
+
 // One line of text in a space `width` pixels wide: a field, a list cell.
 DrawnText drawnLine(const std::string& text, int width, const TextStyle& style);
 
@@ -90,6 +76,7 @@ struct TextBox {
   bool wraps = false;  // its lines wrap at the width (a multi-line label)
   bool fits = false;   // a fitting label: each line on one line, all within the height;
                        // it wraps only where it must, at the smallest size
+  friend bool operator==(const TextBox&, const TextBox&) = default;
 };
 DrawnText drawnInBox(const std::string& text, const TextBox& box, const TextStyle& style);
 

@@ -5,29 +5,18 @@
 #include <cstdlib>
 #include <limits>
 
+#include "kit/decimal.h"
+
 namespace kit {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A decimal number as its digits and the power of ten of the first digit:
-// value = d0.d1d2... x 10^exp10. Zero is the digits "0" with exponent 0.
-struct Decimal {
-  std::string digits;
-  int exp10 = 0;
-};
-
-// Parses the "d.ddde+XX" text of std::to_chars in scientific notation.
+// The number std::to_chars writes in scientific notation ("d.ddde+XX"),
+// the zeros ending its digits dropped.
 Decimal parseScientific(const char* first, const char* last) {
   Decimal d;
-  const char* p = first;
-  for (; p != last && *p != 'e'; ++p) {
-    if (isDigit(*p)) d.digits.push_back(*p);
-  }
-  if (p != last) std::from_chars(p + 1 + (p[1] == '+'), last, d.exp10);
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-  if (d.digits == "0") d.exp10 = 0;
+  decimalLength(std::string_view(first, static_cast<size_t>(last - first)), &d);
+  while (!d.digits.empty() && d.digits.back() == '0') d.digits.pop_back();
   return d;
 }
 
@@ -46,31 +35,7 @@ Decimal shortestDecimal(T magnitude) {
   return parseScientific(buf, r.ptr);
 }
 
-bool isZero(const Decimal& d) { return d.digits.find_first_not_of('0') == std::string::npos; }
-
-// Rounds to the decimal place 10^place (keeping that digit), ties and every
-// half or more away from zero.
-Decimal roundToPlace(Decimal d, int place) {
-  if (isZero(d)) return d;
-  const int keep = d.exp10 - place + 1;  // number of digits that stay
-  if (keep >= static_cast<int>(d.digits.size())) return d;
-  if (keep < 0) return Decimal{"0", 0};
-  const bool up = d.digits[keep] >= '5';
-  d.digits.resize(keep);
-  if (up) {
-    int i = keep - 1;
-    for (; i >= 0 && d.digits[i] == '9'; --i) d.digits[i] = '0';
-    if (i >= 0) {
-      ++d.digits[i];
-    } else {
-      d.digits.insert(d.digits.begin(), '1');
-      ++d.exp10;
-    }
-  }
-  if (d.digits.empty()) return Decimal{"0", 0};
-  while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
-  return d;
-}
+bool isZero(const Decimal& d) { return d.digits.empty(); }
 
 // The digit of place 10^place.
 char digitAt(const Decimal& d, int place) {
@@ -88,23 +53,9 @@ template <typename T>
 std::string shortestText(T value) {
   if (!std::isfinite(value)) return nonFinite(static_cast<double>(value));
   if (value == 0) return "0";  // negative zero included
-  const Decimal d = shortestDecimal(std::fabs(value));
-  std::string out = value < 0 ? "-" : "";
-  const int n = static_cast<int>(d.digits.size());
-  if (d.exp10 >= -5 && d.exp10 < 15) {
-    if (d.exp10 >= 0) {
-      for (int place = d.exp10; place >= 0; --place) out += digitAt(d, place);
-      if (n > d.exp10 + 1) out += "." + d.digits.substr(d.exp10 + 1);
-    } else {
-      out += "0." + std::string(-d.exp10 - 1, '0') + d.digits;
-    }
-  } else {
-    out += d.digits[0];
-    if (n > 1) out += "." + d.digits.substr(1);
-    out += d.exp10 < 0 ? "e-" : "e+";
-    out += std::to_string(std::abs(d.exp10));
-  }
-  return out;
+  Decimal d = shortestDecimal(std::fabs(value));
+  if (value < 0) d.sign = "-";
+  return writtenDecimal(d, d.exp10 < -5 || d.exp10 >= 15);
 }
 
 // A parsed format pattern.
@@ -163,63 +114,24 @@ std::string placeDigits(const Decimal& d, const Pattern& p) {
   return frac.empty() ? intPart : intPart + "." + frac;
 }
 
-// A number text that std::from_chars finds out of range: infinity when its
-// first significant digit stands above the ones place, otherwise zero.
-double outOfRange(std::string_view number) {
-  long long intDigits = 0, leadingFracZeros = 0;
-  bool seenPoint = false, significant = false;
-  size_t k = 0;
-  for (; k < number.size() && number[k] != 'e' && number[k] != 'E'; ++k) {
-    if (number[k] == '.') {
-      seenPoint = true;
-    } else if (!significant && number[k] == '0') {
-      if (seenPoint) ++leadingFracZeros;
-    } else {
-      significant = true;
-      if (!seenPoint) ++intDigits;
-    }
-  }
-  if (!significant) return 0.0;
-  long long exp10 = 0;
-  if (k < number.size()) {
-    size_t j = k + 1;
-    bool expNegative = false;
-    if (number[j] == '+' || number[j] == '-') expNegative = number[j++] == '-';
-    for (; j < number.size(); ++j) exp10 = std::min<long long>(exp10 * 10 + (number[j] - '0'), 1LL << 40);
-    if (expNegative) exp10 = -exp10;
-  }
-  const long long lead = (intDigits > 0 ? intDigits - 1 : -leadingFracZeros - 1) + exp10;
-  return lead > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-}
-
 }  // namespace
 
 double Val(std::string_view text) {
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  const size_t numberStart = i;
-  size_t digits = 0;
-  while (i < text.size() && isDigit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && isDigit(text[i])) ++i, ++digits;
-  }
-  if (digits == 0) return 0.0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    if (j < text.size() && isDigit(text[j])) {
-      while (j < text.size() && isDigit(text[j])) ++j;
-      i = j;
-    }
-  }
+  size_t start = 0;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+  const std::string_view written = text.substr(start, decimalLength(text.substr(start), nullptr));
+  if (written.empty()) return 0.0;
+  const bool negative = written[0] == '-';
+  const std::string_view number = written.substr(written[0] == '-' || written[0] == '+' ? 1 : 0);
   double value = 0.0;
-  const char* first = text.data() + numberStart;
-  const char* last = text.data() + i;
-  auto r = std::from_chars(first, last, value, std::chars_format::general);
-  if (r.ec == std::errc::result_out_of_range) value = outOfRange(text.substr(numberStart, i - numberStart));
+  auto r = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::general);
+  if (r.ec == std::errc::result_out_of_range) {
+    // Infinity when the first significant digit stands above the ones
+    // place, otherwise zero.
+    Decimal d;
+    decimalLength(number, &d);
+    value = !d.digits.empty() && d.exp10 > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+  }
   return negative ? -value : value;
 }
 
@@ -257,7 +169,7 @@ std::string Format(double value, std::string_view patternText) {
   std::string body;
   bool zero = false;
   if (!p.exponent) {
-    d = roundToPlace(d, -p.maxDec);
+    d = roundedToPlace(d, -p.maxDec);
     zero = isZero(d);
     body = placeDigits(d, p);
   } else {
@@ -266,7 +178,7 @@ std::string Format(double value, std::string_view patternText) {
     if (!isZero(d)) {
       shift = d.exp10 - lead;
       d.exp10 = lead;
-      d = roundToPlace(d, -p.maxDec);
+      d = roundedToPlace(d, -p.maxDec);
       if (d.exp10 > lead) {  // rounding carried into a new digit
         ++shift;
         d.exp10 = lead;

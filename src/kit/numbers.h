@@ -11,7 +11,8 @@
 namespace kit {
 
 // Number from text: the longest decimal prefix of the text after leading
-// blanks (optional sign, digits with an optional point, optional exponent).
+// blanks (optional sign, digits with an optional point, optional exponent,
+// as kit/decimal.h reads a number).
 // Empty or non-numeric text is 0; a value too large is plus or minus infinity.
 double Val(std::string_view text);
 

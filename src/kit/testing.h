@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/controls.h"
+#include "kit/fitting.h"
 #include "kit/picture.h"
 #include "kit/window.h"
 
@@ -82,10 +83,12 @@ std::string nativeTitle(Window& window);
 std::string stateLine(const Control& control);
 
 // Whether a drawn text is true to the text: the text itself, or for a
-// number the number rounded to the digits drawn (at least three), its sign
-// and any exponent kept, or "#" marks; a text with its numbers rounded or
-// ended in "…"; never a number cut short. Empty when it is; else what is
-// wrong.
+// number the number rounded to the digits drawn (down to one), its sign
+// and any exponent kept, no zeros ending its fraction, or "#" marks; a text
+// with its numbers rounded so (each to no fewer than kFewestDigitsInText
+// digits) or ended in "…"; never a number cut short. A rounding is checked
+// against the standard library's rounding of the value. Empty when it is;
+// else what is wrong.
 std::string untrueDrawing(const std::string& text, const std::string& drawn);
 
 // A control's text with carriage returns as \r and line feeds as \n.
@@ -132,6 +135,45 @@ bool waitUntilActive(Window& window, int timeoutMs);
 
 // A picture of the control as it is drawn now, for reading its pixels.
 PictureRef grab(Control& control);
+
+// The space a field draws its fitted text in (kit/fitting.h), in the
+// field's pixels: the inside of its frame, less a pixel on each side.
+struct Area {
+  int left = 0, top = 0, width = 0, height = 0;
+};
+Area fieldTextArea(TextField& field);
+
+// How many pixels of the screen make one of the control's (2 on a screen
+// scaled twice): the pictures grab gives have that many times its size.
+double pixelRatio(Control& control);
+
+// What kit/fitting.h keeps of the texts it worked out: how many, and the
+// bytes they take; and a way to empty it.
+struct FittingKept {
+  size_t entries = 0;
+  size_t bytes = 0;
+};
+FittingKept fittingKept();
+void forgetFittings();
+
+// kit/fitting.h's drawnLine and drawnInBox for a text drawn on a device of
+// the given pixel ratio (a picture of that ratio).
+DrawnText drawnLineAtRatio(const std::string& text, int width, const TextStyle& style, double pixelRatio);
+DrawnText drawnInBoxAtRatio(const std::string& text, const TextBox& box, const TextStyle& style, double pixelRatio);
+
+// While one lives, the platform's interface font (the font the style
+// "System" names) is the given family at the given pixel size.
+class InterfaceFont {
+ public:
+  InterfaceFont(const std::string& family, int pixelSize);
+  ~InterfaceFont();
+  InterfaceFont(const InterfaceFont&) = delete;
+  InterfaceFont& operator=(const InterfaceFont&) = delete;
+
+ private:
+  struct Saved;
+  std::unique_ptr<Saved> saved_;
+};
 
 // How far a control paints anything but its background (each row's
 // background taken from its last column): the rightmost column and the

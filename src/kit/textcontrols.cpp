@@ -10,6 +10,7 @@
 #include "kit/shapes.h"
 #include "kit/textcontrols.h"
 #include "kit/qt/controlhelpers.h"
+#include "kit/qt/fonts.h"
 #include "kit/qt/widgets.h"
 #include "kit/services.h"
 #include "kit/window.h"
@@ -102,10 +103,13 @@ TextBox Label::fittedBox() const {
 }
 
 const DrawnText& Label::drawn() const {
-  if (!drawn_) {
+  // Measured on the widget where it is made, else on the screen's terms.
+  const double ratio = detail::pixelRatio(widget_);
+  if (!drawn_ || drawnRatio_ != ratio) {
     fitted_ = clip_ ? TextBox{width_, height_, multiline_, fit_} : fittedBox();
-    drawn_ = std::make_unique<DrawnText>(clip_ ? drawnAsLaidOut(text_, textStyle())
-                                               : drawnInBox(text_, fitted_, textStyle()));
+    drawn_ = std::make_unique<DrawnText>(clip_ ? detail::drawnAsLaidOutOn(text_, textStyle(), widget_)
+                                               : detail::drawnInBoxOn(text_, fitted_, textStyle(), widget_));
+    drawnRatio_ = ratio;
   }
   return *drawn_;
 }
@@ -138,7 +142,7 @@ void Label::showOn(QLabel& label) const {
     if (box.width < width_ || box.height < height_) {
       const QRect all(0, 0, width_, height_), within(0, 0, box.width, box.height);
       const int flags = static_cast<int>(label.alignment()) | (wraps ? Qt::TextWordWrap : 0);
-      if (!within.contains(QFontMetrics(font).boundingRect(all, flags, shown)))
+      if (!within.contains(QFontMetrics(font, &label).boundingRect(all, flags, shown)))
         margins = QMargins(0, 0, width_ - box.width, height_ - box.height);
     }
   }
@@ -251,10 +255,13 @@ void TextField::setText(const std::string& text) {
 }
 
 const DrawnText& TextField::drawn() const {
-  const int width = static_cast<detail::FieldWidget*>(widget())->textArea().width();
-  if (!drawn_ || drawnWidth_ != width) {
-    drawn_ = std::make_unique<DrawnText>(drawnLine(lastText_, width, textStyle()));
+  const auto* field = static_cast<detail::FieldWidget*>(widget());
+  const int width = field->textArea().width();
+  const double ratio = detail::pixelRatio(field);
+  if (!drawn_ || drawnWidth_ != width || drawnRatio_ != ratio) {
+    drawn_ = std::make_unique<DrawnText>(detail::drawnLineOn(lastText_, width, textStyle(), field));
     drawnWidth_ = width;
+    drawnRatio_ = ratio;
   }
   return *drawn_;
 }

@@ -74,6 +74,7 @@ class Label : public Control {
   bool clip_ = false;
   mutable std::unique_ptr<DrawnText> drawn_;  // worked out when first needed
   mutable TextBox fitted_;                    // the space drawn_ was worked out in
+  mutable double drawnRatio_ = 0;             // the pixel ratio of the device it was measured on
   friend class Window;
 };
 
@@ -131,6 +132,7 @@ class TextField : public Control {
   std::string cueText_;
   mutable std::unique_ptr<DrawnText> drawn_;
   mutable int drawnWidth_ = -1;  // the text area's width drawn_ was worked out for
+  mutable double drawnRatio_ = 0;  // the pixel ratio of the device it was measured on
   friend class Window;
 };
 

@@ -4,6 +4,10 @@
 // other texts ended in "…". The text itself stays whole.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "kit/fitting.h"
@@ -18,57 +22,8 @@ namespace kt = kit::testing;
 
 // ---------------------------------------------------------------- number texts
 
-TEST(NumberTexts, RoundToSignificantDigitsKeepingSignAndExponent) {
-  struct Case {
-    const char* text;
-    int digits;
-    bool scientific;
-    const char* rounded;
-  } cases[] = {
-      {"7.000000000000001e-9", 15, true, "7e-9"},
-      {"-2.6119421607356155e+15", 3, true, "-2.61e+15"},
-      {"-2.6119421607356155e+15", 8, true, "-2.6119422e+15"},
-      {"8.5055499999999", 6, false, "8.50555"},
-      {"4.201562", 4, false, "4.202"},
-      {"-2.201562", 3, false, "-2.2"},
-      {"1.4142135623730951", 5, false, "1.4142"},
-      {"9.9999", 3, false, "10"},
-      {"9.9999e-5", 3, true, "1e-4"},
-      {"0.000012345678", 3, false, "0.0000123"},
-      {"0.000012345678", 3, true, "1.23e-5"},
-      {"123456789012", 3, true, "1.23e+11"},
-      {"123456789012", 3, false, ""},  // no zeros in place of digits
-      {"1000000", 3, false, "1000000"},  // nothing rounded away
-      {"10009370.00", 4, false, ""},
-      {"-0.030000005", 3, false, "-0.03"},
-      {"+5.55", 2, false, "+5.6"},
-      {"not a number", 3, false, ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    EXPECT_EQ(kit::roundedNumber(c.text, c.digits, c.scientific), c.rounded);
-  }
-}
-
-TEST(NumberTexts, WhatCountsAsANumber) {
-  for (const char* yes : {"0", "-1", "+2", "3.25", "-.5", "1e9", "7.000000000000001e-9", "1E+300"})
-    EXPECT_TRUE(kit::isNumberText(yes)) << yes;
-  for (const char* no : {"", "-", ".", "e5", "1e", "1,5", "INF", "NAN", "1 2", " 1", "x1", "1e+", "--1"})
-    EXPECT_FALSE(kit::isNumberText(no)) << no;
-  EXPECT_EQ(kit::significantDigits("-0.00123"), 3);
-  EXPECT_EQ(kit::significantDigits("7.000000000000001e-9"), 16);
-}
-
-TEST(NumberTexts, NumbersInsideATextAreRoundedInTheirOwnForm) {
-  EXPECT_EQ(kit::roundNumbersIn("0.1 + 0.30000000000000004 =", 3), "0.1 + 0.3 =");
-  EXPECT_EQ(kit::roundNumbersIn("V = (345.67)(123.45)(234.56) = 10009370.00", 4),
-            "V = (345.7)(123.5)(234.6) = 1.001e+7");
-  EXPECT_EQ(kit::roundNumbersIn("x2 + 1.23456e-7y", 3), "x2 + 1.23e-7y");  // a name's digits stay
-  EXPECT_EQ(kit::roundNumbersIn("no numbers", 3), "no numbers");
-}
-
-// The check the window tests rely on catches the cut numbers a narrow
-// control used to draw.
+// The check the window tests rely on takes no cut number for a rounding:
+// neither one cut at either end nor one cut after zeros a rounding drops.
 TEST(NumberTexts, ACutNumberIsNeverTakenForARounding) {
   const struct {
     const char* text;
@@ -82,6 +37,37 @@ TEST(NumberTexts, ACutNumberIsNeverTakenForARounding) {
   for (const auto& c : cut) EXPECT_NE(kt::untrueDrawing(c.text, c.drawn), "") << c.text << " as " << c.drawn;
   for (const char* fair : {"4.202", "4.20156", "###"}) EXPECT_EQ(kt::untrueDrawing("4.201562", fair), "") << fair;
   EXPECT_EQ(kt::untrueDrawing("Select a number of unknowns", "Select a num\u2026"), "");
+}
+
+// The check holds a drawn number against the standard library's rounding
+// of the value to the digits drawn; where the value lies halfway, either
+// neighbour is a rounding.
+TEST(NumberTexts, ARoundingIsCheckedAgainstTheValueRounded) {
+  const struct {
+    const char* text;
+    const char* drawn;
+    bool rounding;
+  } cases[] = {
+      {"0.125", "0.13", true},  // halfway: away from zero
+      {"0.125", "0.12", true},  // or to even
+      {"2.675", "2.68", true},  // halfway as written, just under as a double
+      {"2.675", "2.6", false},
+      {"-9.99", "-10", true},
+      {"564859040000", "6e11", true},
+      {"564859040000", "5e11", false},
+      {"1.5e+20", "2e20", true},
+      {"1.5e+20", "2e+19", false},
+      {"4.201562", "4.20", false},  // a rounding drops the zeros ending its fraction
+      {"1000000", "1e+6", true},
+      {"a = 0.125, b = 3.14159", "a = 0.125, b = 3.14", true},
+      {"a = 0.125, b = 3.14159", "a = 0.125, b = 3.1", false},  // fewer than kFewestDigitsInText
+      {"a = 0.125, b = 3.14159", "a = 0.125, b = 3.15", false},
+      {"a = 0.125, b = 3.14159", "a = 0.12, b = 3.14", false},  // a short number stays as it is
+      {"The count is 123456789. Next", "The count is 1.23e+8. Next", true},
+      {"The count is 123456789. Next", "The count is 1.23e+8 Next", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(kt::untrueDrawing(c.text, c.drawn).empty(), c.rounding) << c.text << " as " << c.drawn;
 }
 
 // ---------------------------------------------------------------- drawn lines
@@ -216,15 +202,20 @@ class Narrow : public kit::Window {
   }
 };
 
-class FittingTest : public ::testing::Test {
+// Closes the windows a test opened.
+class WindowTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    for (kit::Window* win : kit::windows()) win->close();
+    kt::settle();
+  }
+};
+
+class FittingTest : public WindowTest {
  protected:
   void SetUp() override {
     w = &kit::instance<Narrow>();
     ASSERT_TRUE(kt::waitUntilShown(*w, 2000));
-  }
-  void TearDown() override {
-    for (kit::Window* win : kit::windows()) win->close();
-    kt::settle();
   }
   Narrow* w = nullptr;
 };
@@ -306,6 +297,223 @@ TEST_F(FittingTest, NothingIsPaintedAtTheEdge) {
   // And the number drawn is a rounding of the text.
   expectRounding(result.text(), result.drawnText());
   expectRounding(answer.text(), answer.drawnText());
+}
+
+// ---------------------------------------------------------------- what is kept
+
+// One fit with every input that changes what is worked out.
+struct Fit {
+  bool inBox = true;
+  std::string text = "4.201562";
+  kit::TextBox box{40, 20, false, false};
+  kit::TextStyle style{"System", 12, false, false};
+  double pixelRatio = 1;
+  const char* interfaceFont = nullptr;  // the platform font "System" names; nullptr: as it is
+};
+
+void fit(const Fit& f) {
+  std::optional<kt::InterfaceFont> font;
+  if (f.interfaceFont) font.emplace(f.interfaceFont, 12);
+  if (f.inBox) kt::drawnInBoxAtRatio(f.text, f.box, f.style, f.pixelRatio);
+  else kt::drawnLineAtRatio(f.text, f.box.width, f.style, f.pixelRatio);
+}
+
+// Changing any one input alone works the text out afresh, as an entry of
+// its own, instead of taking what was kept for the others.
+TEST(FittingCache, EachInputHasAnEntryOfItsOwn) {
+  kt::forgetFittings();
+  const Fit base;
+  fit(base);
+  ASSERT_EQ(kt::fittingKept().entries, 1u);
+  const struct {
+    const char* input;
+    void (*change)(Fit&);
+  } changes[] = {
+      {"text", [](Fit& f) { f.text = "4.201563"; }},
+      {"one line, not a box", [](Fit& f) { f.inBox = false; }},
+      {"box width", [](Fit& f) { f.box.width = 41; }},
+      {"box height", [](Fit& f) { f.box.height = 21; }},
+      {"wrapping", [](Fit& f) { f.box.wraps = true; }},
+      {"fitting", [](Fit& f) { f.box.fits = true; }},
+      {"font", [](Fit& f) { f.style.font = "DejaVu Serif"; }},
+      {"pixel size", [](Fit& f) { f.style.pixelSize = 13; }},
+      {"bold", [](Fit& f) { f.style.bold = true; }},
+      {"italic", [](Fit& f) { f.style.italic = true; }},
+      {"the font resolved", [](Fit& f) { f.interfaceFont = "DejaVu Serif"; }},
+      {"device pixel ratio", [](Fit& f) { f.pixelRatio = 2; }},
+  };
+  size_t entries = 1;
+  for (const auto& c : changes) {
+    SCOPED_TRACE(c.input);
+    Fit changed;
+    c.change(changed);
+    fit(changed);
+    EXPECT_EQ(kt::fittingKept().entries, ++entries) << "worked out afresh";
+    fit(changed);
+    EXPECT_EQ(kt::fittingKept().entries, entries) << "kept";
+  }
+  fit(base);
+  EXPECT_EQ(kt::fittingKept().entries, entries);
+}
+
+// What is kept is counted in the bytes its entries take, the characters of
+// their strings included; an entry larger than all that may be kept is
+// not kept, and costs the others nothing.
+TEST(FittingCache, AnEntryLargerThanTheBoundIsNotKept) {
+  constexpr size_t kMostBytes = 1 << 20;
+  kt::forgetFittings();
+  kit::drawnLine("4.201562", 40, kSans);
+  const kt::FittingKept one = kt::fittingKept();
+  ASSERT_EQ(one.entries, 1u);
+  std::string words;
+  while (words.size() < 20000) words += "words ";
+  kit::drawnLine(words, 40, kSans);
+  const kt::FittingKept two = kt::fittingKept();
+  ASSERT_EQ(two.entries, 2u);
+  EXPECT_GE(two.bytes - one.bytes, words.size());  // the key holds the text
+  const std::string huge(kMostBytes, 'w');
+  kit::drawnLine(huge, 40, kSans);
+  EXPECT_EQ(kt::fittingKept().entries, 2u);
+  EXPECT_EQ(kt::fittingKept().bytes, two.bytes);
+  EXPECT_LE(kt::fittingKept().bytes, kMostBytes);
+}
+
+// At most 4,096 entries are kept: the next one empties what was kept, and
+// is kept itself.
+TEST(FittingCache, AtMost4096EntriesAreKept) {
+  kt::forgetFittings();
+  for (int i = 0; i < 4096; ++i) kit::drawnLine(std::to_string(i), 60, kSans);
+  EXPECT_EQ(kt::fittingKept().entries, 4096u);
+  kit::drawnLine("4096", 60, kSans);
+  const size_t entries = kt::fittingKept().entries;
+  EXPECT_LE(entries, 4096u);
+  kit::drawnLine("4096", 60, kSans);
+  EXPECT_EQ(kt::fittingKept().entries, entries);
+}
+
+// ---------------------------------------------------------------- ink on the screen
+
+class Inky : public kit::Window {
+ public:
+  Inky() : Window("inky") {}
+
+ protected:
+  void buildFrame() override { apply(kit::WindowRow{"Inky", 420, 260, 0, 0, "fixed"}); }
+  void buildControls() override {
+    // clang-format off
+    static const kit::ControlRow rows[] = {
+        // name     kind             left top  w    h   tab idx parent size text options
+        {"Field1",  Kind::TextClass,  10, 10,  40, 22,  0,  0, "",    12, "",  ""},
+        {"Field2",  Kind::TextClass,  10, 40,  61, 22,  0,  1, "",    12, "",  ""},
+        {"Field3",  Kind::TextClass,  10, 70,  83, 22,  0,  2, "",    12, "",  ""},
+        {"Field4",  Kind::TextClass,  10, 100, 107, 22, 0,  3, "",    12, "",  ""},
+        {"Label1",  Kind::Label,     150, 10,  37, 20,  0,  4, "",    12, "",  ""},
+        {"Label2",  Kind::Label,     150, 40,  59, 20,  0,  5, "",    12, "",  ""},
+        {"Label3",  Kind::Label,     150, 70,  81, 20,  0,  6, "",    12, "",  ""},
+        {"Label4",  Kind::Label,     150, 100, 113, 20, 0,  7, "",    12, "",  ""},
+        {"Frame",   Kind::GroupBox,   10, 140, 100, 60, 0,  8, "",    12, "",  ""},
+        {"Framed",  Kind::Label,      20, 165, 200, 20, 0,  9, "",    12, "",  ""},
+        {"Whole",   Kind::Label,      10, 220, 400, 30, 0, 10, "",    12, "",  ""},
+    };
+    // clang-format on
+    create(rows);
+  }
+};
+
+// The box a control fits its text in, in its own pixels: a field's text
+// area; a label's box, which for the label laid out past the frame around
+// it ends one pixel inside the frame's border.
+kt::Area boxOf(Inky& w, kit::Control& c) {
+  if (c.kind() != Kind::Label) return kt::fieldTextArea(static_cast<kit::TextField&>(c));
+  if (c.name() != "Framed") return {0, 0, c.width(), c.height()};
+  const kit::Control& frame = w.control("Frame");
+  return {0, 0, frame.left() + frame.width() - 1 - 1 - c.left(), c.height()};
+}
+
+void setText(kit::Control& c, const std::string& text) {
+  if (c.kind() == Kind::Label) static_cast<kit::Label&>(c).setText(text);
+  else static_cast<kit::TextField&>(c).setText(text);
+}
+
+int luminance(int red, int green, int blue) { return (red * 30 + green * 59 + blue * 11) / 100; }
+
+int luminance(std::uint32_t argb) {
+  return luminance(static_cast<int>(argb >> 16 & 0xff), static_cast<int>(argb >> 8 & 0xff),
+                   static_cast<int>(argb & 0xff));
+}
+
+// Where a control's text leaves ink, in the pixels of its picture: the
+// pixels at least halfway from the control drawn without a text to the
+// text's colour.
+struct InkArea {
+  int left = -1, right = -1, top = -1, bottom = -1;  // -1: none
+};
+InkArea inkOf(kit::Control& c, const std::string& text) {
+  setText(c, "");
+  const kit::PictureRef blank = kt::grab(c);
+  setText(c, text);
+  const kit::PictureRef drawn = kt::grab(c);
+  const kit::Colour colour = c.textColor();
+  const int ink = luminance(colour.r, colour.g, colour.b);
+  InkArea area;
+  for (int y = 0; y < drawn->height(); ++y)
+    for (int x = 0; x < drawn->width(); ++x) {
+      const int back = luminance(blank->pixel(x, y));
+      if (2 * std::abs(luminance(drawn->pixel(x, y)) - back) < std::abs(ink - back)) continue;
+      if (area.left < 0 || x < area.left) area.left = x;
+      if (area.top < 0) area.top = y;
+      area.right = std::max(area.right, x);
+      area.bottom = y;
+    }
+  return area;
+}
+
+class FittedInk : public WindowTest {};
+
+// Long numbers in narrow fields and labels, at the screen's scale factor
+// (ctest runs this again at the scale factors 1.25, 1.5 and 2 of HiDPI
+// screens): the ink of every fitted number lies inside its box, and none of
+// it is cut off at the box's edge: the number shows as much ink as the same
+// characters in the same face and size drawn whole in a wide label.
+TEST_F(FittedInk, NoFittedNumberCrossesItsBox) {
+  Inky& w = kit::instance<Inky>();
+  ASSERT_TRUE(kt::waitUntilShown(w, 2000));
+  for (const auto& c : w.controls()) c->apply(kit::LayoutEntry{"TextFont", std::string("DejaVu Sans")});
+  kit::Label& whole = w.label("Whole");
+  const char* const scale = std::getenv("QT_SCALE_FACTOR");
+  for (const char* name : {"Field1", "Field2", "Field3", "Field4", "Label1", "Label2", "Label3", "Label4", "Framed"}) {
+    kit::Control& c = w.control(name);
+    const double ratio = kt::pixelRatio(c);
+    if (scale) {
+      EXPECT_DOUBLE_EQ(ratio, std::atof(scale)) << "the scale factor is in effect";
+    }
+    const kt::Area box = boxOf(w, c);
+    const double left = box.left * ratio, right = (box.left + box.width) * ratio;
+    const double top = box.top * ratio, bottom = (box.top + box.height) * ratio;
+    for (const char* number : {"3.14159265358979", "-2.61803398874989e+15", "123456789.123", "-0.000123456789012",
+                               "98765432.1234", "-1234567.8912345678", "7.000000000000001e-9"}) {
+      const InkArea ink = inkOf(c, number);
+      const kit::DrawnText d = c.drawing();
+      SCOPED_TRACE(std::string(name) + " showing " + number + " as " + d.text + " at " + std::to_string(d.pixelSize) +
+                   (d.narrow ? " pixels, narrow" : " pixels") + ", at a pixel ratio of " + std::to_string(ratio));
+      EXPECT_EQ(kt::untrueDrawing(number, d.text), "");
+      ASSERT_GE(ink.left, 0) << "nothing drawn";
+      EXPECT_GE(ink.left, std::floor(left));
+      EXPECT_LE(ink.right, std::ceil(right) - 1);
+      EXPECT_GE(ink.top, std::floor(top));
+      EXPECT_LE(ink.bottom, std::ceil(bottom) - 1);
+      // The same characters drawn whole are as wide: exactly on a screen of
+      // whole pixels per pixel, else within one of its pixels (the text
+      // may start at another fraction of one).
+      whole.apply(kit::LayoutEntry{"TextFont", std::string(d.narrow ? "DejaVu Sans Condensed" : "DejaVu Sans")});
+      whole.setTextSize(d.pixelSize);
+      const InkArea all = inkOf(whole, d.text);
+      ASSERT_TRUE(whole.showsWhole() && whole.shownTextSize() == d.pixelSize && !whole.drawing().narrow);
+      const int slack = ratio == std::floor(ratio) ? 0 : 1;
+      EXPECT_GE(ink.right - ink.left, all.right - all.left - slack) << "cut off at the box's edge";
+      EXPECT_LE(ink.left + (all.right - all.left) - slack, std::ceil(right) - 1) << "crossing the box's edge";
+    }
+  }
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 #include <optional>
 #include <string>
 
+#include "kit/fitting.h"
 #include "kit/types.h"
+
+class QPaintDevice;
 
 namespace kit {
 class Window;
@@ -39,17 +42,26 @@ void showToolTip(const std::string& tip, const QPoint& at, QWidget* widget);
 // Backspace (8), Delete (127), Escape (27) and the arrows (28 to 31).
 std::string keyText(const QKeyEvent& event);
 
-// "System", "system" or "" is the platform's default interface font.
-QFont uiFont(const std::string& name, int pixelSize, bool bold, bool italic, bool underline);
+// kit/fitting.h's rule for a text drawn on a paint device (a control's
+// widget): measured with that device's font metrics, and kept apart from
+// what was worked out for a device of another pixel ratio or font. nullptr
+// measures on the screen's terms, as kit/fitting.h's own functions do.
+DrawnText drawnLineOn(const std::string& text, int width, const TextStyle& style, const QPaintDevice* device);
+DrawnText drawnInBoxOn(const std::string& text, const TextBox& box, const TextStyle& style, const QPaintDevice* device);
+DrawnText drawnAsLaidOutOn(const std::string& text, const TextStyle& style, const QPaintDevice* device);
 
-// The same font in its family's narrower face ("Condensed"), of the same
-// weight and slant, where the platform has one; nothing where it has none
-// or the font is narrow already.
-std::optional<QFont> narrowerFace(const QFont& font);
+// How many of the device's pixels make one of a control's (2 on a screen
+// scaled twice); for nullptr, the primary screen's.
+double pixelRatio(const QPaintDevice* device);
 
-// The font a control draws a fitted text in (kit/fitting.h): its own font
-// at the drawn size, in the narrower face where the fitting chose it.
-QFont drawnFont(QFont font, int pixelSize, bool narrow);
+// What the fitting keeps of the texts it worked out: how many, and the
+// bytes they take. For tests.
+struct FittingKept {
+  size_t entries = 0;
+  size_t bytes = 0;
+};
+FittingKept fittingKept();
+void forgetFittings();
 
 struct PictureData {
   QImage image;

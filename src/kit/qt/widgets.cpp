@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include "kit/qt/fonts.h"
 #include "kit/qt/internal.h"
 
 namespace kit::detail {
@@ -231,7 +232,7 @@ DrawnText CellDelegate::drawnCell(const QString& text, int cellWidth) const {
   // The item view keeps a margin beside the text on each side.
   const int margin = list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
   const TextStyle style = list_->owner ? list_->owner->textStyle() : TextStyle{};
-  return drawnLine(ss(text), cellWidth - 2 * margin, style);
+  return drawnLineOn(ss(text), cellWidth - 2 * margin, style, list_->viewport());
 }
 
 void CellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {

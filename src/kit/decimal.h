@@ -1,0 +1,97 @@
+// Decimal numbers as digits: the one reader of a number written in decimal,
+// the one rounder, and the one writer, for the number conversions
+// (kit/numbers.h) and for the fitting of texts (kit/fitting.h). Exact: the
+// digits are the ones written, never a binary value's. Free of the toolkit.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kit {
+
+// A decimal number as its significant digits and the power of ten of the
+// first: value = sign d1.d2d3... x 10^exp10.
+struct Decimal {
+  std::string sign;         // as written: "", "-" or "+"
+  std::string digits;       // from the first non-zero digit on, trailing zeros as written; "" for zero
+  int exp10 = 0;            // the power of ten of the first digit; 0 for zero
+  bool scientific = false;  // written with an exponent
+};
+
+// Reads the longest number at the start of a text:
+//
+//   number   = [sign] mantissa [exponent]
+//   sign     = "+" | "-"
+//   mantissa = digits ["." [digits]] | "." digits
+//   exponent = ("e" | "E") [sign] digits
+//
+// - A point after the digits belongs to the number when a digit or an
+//   exponent follows it: "5.e3" is 5000, but "5." is the number 5 and then
+//   a point, so the full stop ending a sentence stays a full stop.
+// - An exponent belongs to the number only when it is complete: "1e" and
+//   "1e+" are the number 1 and then the rest.
+// - ".5", "-.5" and "+3" are numbers; "." and "-" are not.
+// - Nothing comes before the sign: " 1" does not start with a number (Val
+//   skips leading blanks itself). No "inf", "nan", hexadecimal or digit
+//   grouping: "1,5" is the number 1 and then ",5".
+// - A power of ten beyond +-10^9 is kept as +-10^9: far outside any
+//   double either way, with its sign.
+// `length` is how many characters the number took. Nothing when the text
+// does not start with a number.
+std::optional<Decimal> readDecimal(std::string_view text, size_t& length);
+
+// The same reading: how many characters the number at the start of a text
+// takes (0 for none), and, where `number` is given, the number. Without it
+// nothing is stored: for a reader that wants only where the number ends.
+size_t decimalLength(std::string_view text, Decimal* number);
+
+// The number a whole text is, by the same grammar; nothing when the text
+// is anything else or more.
+std::optional<Decimal> wholeDecimal(std::string_view text);
+
+// The one rounder. The number rounded to its first `keep` significant
+// digits, ties and every half or more away from zero ("9.96" to two digits
+// is "10"), the zeros that end its digits dropped; its sign and form kept.
+// With keep 0 it is zero or one unit of the next power ("0.6" to the ones
+// place is "1"); below 0, zero.
+Decimal roundedToDigits(Decimal d, int keep);
+
+// The number rounded to the decimal place 10^place, keeping that digit.
+Decimal roundedToPlace(const Decimal& d, int place);
+
+// The number written with its sign: plain ("0.0123", "4200", "3.25"), or
+// scientific with one digit before the point ("1.23e-2", "4.2e+3").
+std::string writtenDecimal(const Decimal& d, bool scientific);
+
+// ---------------------------------------------------------------- number texts
+
+// Whether the whole text is one number (readDecimal's grammar): an
+// optional sign, digits with an optional point, an optional exponent.
+bool isNumberText(std::string_view text);
+
+// The significant digits a number text shows (leading zeros not counted).
+int significantDigits(std::string_view text);
+
+// A number rounded to the given significant digits and written: scientific
+// with Str's exponent ("-2.61e+15", "7e-9"), or plain ("4.202"). Empty
+// when the plain form would need zeros in place of digits (12345678 to
+// three digits) or more than 40 of them, or when digits is below 1.
+std::string roundedText(const Decimal& number, int digits, bool scientific);
+
+// A number text rounded that way, keeping its sign; empty when the text is
+// not a number.
+std::string roundedNumber(std::string_view text, int digits, bool scientific);
+
+// Whether a number of a text starts at position i: at a digit that does not
+// continue a word or a number ("x2" keeps its 2 to itself).
+bool startsNumber(std::string_view text, size_t i);
+
+// A text with every number in it that shows more significant digits than
+// given rounded to that many, in the form it has (scientific where the
+// plain form cannot show it); the rest unchanged. Its numbers are those
+// startsNumber finds.
+std::string roundNumbersIn(std::string_view text, int digits);
+
+}  // namespace kit
