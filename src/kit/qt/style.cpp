@@ -69,11 +69,14 @@ QRect groupBoxFrameRect(const QStyle& style, const QStyleOptionGroupBox& box, co
 void drawGroupBoxFrame(QPainter* painter, const QRect& frame, const QPalette& palette) {
   if (frame.width() < 2 || frame.height() < 2) return;
   const QColor window = palette.color(QPalette::Window);
+  // The inside is a plain fill, the outline alone is smoothed: smoothing
+  // the whole shape would cost a pass over every pixel of the box.
   drawInBands(painter, frame, [&](int, int) {
+    painter->fillRect(frame.adjusted(1, 1, -1, -1), window.lighter(104));
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
     painter->setPen(QPen(window.darker(107), 1));
-    painter->setBrush(window.lighter(104));
+    painter->setBrush(Qt::NoBrush);
     painter->drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), kFrameRadius, kFrameRadius);
     painter->restore();
   });
