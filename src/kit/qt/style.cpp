@@ -6,6 +6,7 @@
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolButton>
+#include <algorithm>
 
 namespace kit::detail {
 
@@ -52,10 +53,8 @@ void drawInBands(QPainter* painter, const QRect& rect, Draw draw) {
 constexpr int kTitleGap = 1;
 constexpr qreal kFrameRadius = 2.5;
 
-// The frame of a group box: a rounded rectangle one pixel wide, a shade
-// darker than the window, its inside a shade lighter, as the tab pages are:
-// the box reads as a panel beside the fields and buttons. The title stays
-// above it, as the base style draws it.
+// Where a group box's frame goes: the whole box below its title and check
+// box, which the base style places and draws.
 QRect groupBoxFrameRect(const QStyle& style, const QStyleOptionGroupBox& box, const QWidget* widget) {
   int top = box.rect.top();
   if (!box.text.isEmpty())
@@ -66,6 +65,9 @@ QRect groupBoxFrameRect(const QStyle& style, const QStyleOptionGroupBox& box, co
   return QRect(QPoint(box.rect.left(), top + kTitleGap), box.rect.bottomRight());
 }
 
+// The frame of a group box: a rounded rectangle one pixel wide, a shade
+// darker than the window, its inside a shade lighter, as the tab pages are:
+// the box reads as a panel beside the fields and buttons.
 void drawGroupBoxFrame(QPainter* painter, const QRect& frame, const QPalette& palette) {
   if (frame.width() < 2 || frame.height() < 2) return;
   const QColor window = palette.color(QPalette::Window);
