@@ -24,14 +24,24 @@ constexpr double kSecondOrder = 1e-3;
 constexpr double kRoundings = 4;
 
 // How far the step a sequence's row is filled with may lie from the step
-// its terms state, as a part of that step. The row adds the step nine
-// times, so its tenth term then lies within 9 x 1e-3, under a hundredth of
-// a step, of where the typed terms put it, beside the singles' own rounding:
-// the row moves by the step the student typed. The singles' rounding of two
-// typed terms alone can make up a quarter of this (1000, 1000.1, 1000.2 is
-// filled with 0.099975586, 2.4e-4 short of 0.1); a term rounded by more
-// than a thousandth of the step gives no sequence.
-constexpr double kStepBound = 1e-3;
+// its terms state, as a part of that step. Two typed terms read as singles
+// are each rounded by at most half a spacing of singles, so the single
+// difference of any step at least a hundred spacings wide passes: the
+// row's drift is then under a tenth of a step by the tenth term, and every
+// term stays far nearer its own value on paper than its neighbours'. A row
+// that loses the step is off by far more: one that stands still is 100 %
+// off, 1000000.1, 1000000.2, 1000000.3 filled with 0.0625 37 %. Steps of
+// only a few spacings, whose singles are off by a few hundredths (9999,
+// 9999.001, 9999.002 is filled with 0.0009765625), are judged by the row
+// itself (kRowSpacings).
+constexpr double kStepBound = 1e-2;
+
+// How far, in spacings of singles at the row's largest magnitude, each
+// term a row writes may lie from its value on paper when the step is
+// further off than kStepBound: a single's own rounding and the few of the
+// fill, so that 719.1, 719.102, 719.104 passes while 1000.10, 1000.101,
+// 1000.102, five spacings off by the tenth term, does not.
+constexpr double kRowSpacings = 2;
 
 // Half the spacing of singles just above |value|: 2^-150 among the
 // subnormals and at zero.
@@ -180,24 +190,54 @@ bool geometric(const Entry& s1, const Entry& s2, const Entry& s3) {
   return withinSpread(std::fabs(q1 - q2), spread, std::max(std::fabs(q1), std::fabs(q2)));
 }
 
-// Whether the row filled in single precision keeps the sequence the terms
-// state: the single it is filled with is the step the texts state. The
-// difference within kStepBound of the stated difference; the ratio within
-// kStepBound of the stated ratio, measured against both the ratio and its
-// distance from 1, so that a ratio of 1.0000001 filled as 1, or 0.001
-// filled as 0.002, fails. Only the step needs checking: with the step kept,
-// the row's second and third terms lie within the fill's own roundings of
-// s2 and s3 as typed (a few units in the last place of a single at the
-// row's magnitude).
-bool keepsStep(Sequence kind, const Entry& s1, const Entry& s2) {
-  if (kind == Sequence::Arithmetic) {
-    const double filled = difference(s2.value, s1.value);
-    const double stated = s2.stated - s1.stated;
-    return std::fabs(filled - stated) <= kStepBound * std::fabs(stated);
+// Whether every term the row writes (the second to the tenth) lies within
+// kRowSpacings spacings of singles, at the row's largest magnitude, of its
+// value on paper: s1 plus k stated differences, or s1 times the stated
+// ratio to the k-th power.
+bool rowNearPaper(Sequence kind, const Entry& s1, const Entry& s2) {
+  const std::array<float, 9> row = sequenceRow(kind, s1.value, s2.value);
+  std::array<double, 9> paper{};
+  double largest = std::fabs(s1.stated);
+  for (size_t i = 0; i < row.size(); ++i) {
+    const double k = static_cast<double>(i + 1);
+    paper[i] = kind == Sequence::Arithmetic ? s1.stated + k * (s2.stated - s1.stated)
+                                            : s1.stated * std::pow(s2.stated / s1.stated, k);
+    largest = std::max({largest, std::fabs(paper[i]), std::fabs(static_cast<double>(row[i]))});
   }
-  const double filled = ratio(s1.value, s2.value);
-  const double stated = s2.stated / s1.stated;
-  return std::fabs(filled - stated) <= kStepBound * std::min(std::fabs(stated), std::fabs(stated - 1));
+  // Also a row that runs past the range of singles: no term is near.
+  if (!(largest <= FLT_MAX)) return false;
+  const double allowed = kRowSpacings * 2 * halfUnitInTheLastPlace(kit::single(largest));
+  for (size_t i = 0; i < row.size(); ++i)
+    if (!(std::fabs(static_cast<double>(row[i]) - paper[i]) <= allowed)) return false;
+  return true;
+}
+
+// Whether the row filled in single precision keeps the sequence the terms
+// state. Either the single it is filled with is the step the texts state:
+// the difference within kStepBound of the stated difference, the ratio
+// within kStepBound of the stated ratio, measured against both the ratio
+// and its distance from 1 (a ratio of 0.001 filled as 0.002 is far off);
+// with the step kept, the row's second and third terms lie within the
+// fill's own roundings of s2 and s3 as typed. Or the row moves (the single
+// difference is not 0, the single ratio not 1) and every term it writes is
+// near its value on paper (rowNearPaper). A row that stands still where
+// the texts step, such as 16777216, 16777217, 16777218 or 0, 1e-50, 2e-50,
+// never passes; nor does a ratio that narrows to 0 (1e30, 1e-20, 1e-70),
+// whose row would write 0 over the typed second term.
+bool keepsStep(Sequence kind, const Entry& s1, const Entry& s2) {
+  double filled = 0, stated = 0, bound = 0;
+  if (kind == Sequence::Arithmetic) {
+    filled = difference(s2.value, s1.value);
+    stated = s2.stated - s1.stated;
+    bound = kStepBound * std::fabs(stated);
+  } else {
+    filled = ratio(s1.value, s2.value);
+    stated = s2.stated / s1.stated;
+    bound = kStepBound * std::min(std::fabs(stated), std::fabs(stated - 1));
+  }
+  if (std::fabs(filled - stated) <= bound) return true;
+  const bool moves = kind == Sequence::Arithmetic ? filled != 0 : filled != 1 && filled != 0;
+  return moves && rowNearPaper(kind, s1, s2);
 }
 
 // The factor m - 1 of term m = n + j - 1 for the j-th listed term (j from 1).
@@ -206,9 +246,12 @@ double termFactor(float n, int j) { return static_cast<double>(n) + static_cast<
 }  // namespace
 
 Sequence classify(const Entry& s1, const Entry& s2, const Entry& s3) {
-  if (arithmetic(s1, s2, s3) && keepsStep(Sequence::Arithmetic, s1, s2)) return Sequence::Arithmetic;
-  if (geometric(s1, s2, s3) && keepsStep(Sequence::Geometric, s1, s2)) return Sequence::Geometric;
-  return Sequence::Neither;
+  // The texts alone decide the kind; the row then accepts or rejects it.
+  Sequence kind = Sequence::Neither;
+  if (arithmetic(s1, s2, s3)) kind = Sequence::Arithmetic;
+  else if (geometric(s1, s2, s3)) kind = Sequence::Geometric;
+  if (kind == Sequence::Neither || !keepsStep(kind, s1, s2)) return Sequence::Neither;
+  return kind;
 }
 
 std::array<float, 9> sequenceRow(Sequence kind, float s1, float s2) {
@@ -233,7 +276,8 @@ std::array<float, 9> sequenceRow(Sequence kind, float s1, float s2) {
 
 std::array<double, 10> termNumbers(float n) {
   std::array<double, 10> numbers{};
-  for (int j = 1; j <= 10; ++j) numbers[static_cast<size_t>(j - 1)] = static_cast<double>(n) + static_cast<double>(j - 1);
+  for (int j = 1; j <= 10; ++j)
+    numbers[static_cast<size_t>(j - 1)] = static_cast<double>(n) + static_cast<double>(j - 1);
   return numbers;
 }
 
@@ -284,8 +328,7 @@ float quadraticRoot(float A, float B, double discriminant, int sign) {
 
 std::string complexRoot(float A, float B, double discriminant, int sign) {
   return kit::Format(static_cast<double>(B) * -1.0, "-0.0##") + (sign < 0 ? " - sqrt(" : " + sqrt(") +
-         kit::Format(std::fabs(discriminant), "-0.0##") + "i / " +
-         kit::Format(static_cast<double>(A) * 2.0, "-0.0##");
+         kit::Format(std::fabs(discriminant), "-0.0##") + "i / " + kit::Format(static_cast<double>(A) * 2.0, "-0.0##");
 }
 
 }  // namespace algebra

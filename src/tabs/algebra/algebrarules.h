@@ -71,25 +71,29 @@ double growthPeriod(double initialQuantity, double finalQuantity, double rate);
 
 enum class Sequence { Arithmetic, Geometric, Neither };
 
-// Arithmetic when both hold:
-// - the terms are a sequence as far as their texts say: the two single
-//   differences s2 - s1 and s3 - s2 are equal (so 1, 2, 3.0000001 passes,
-//   its third term read as 3), or, the terms finite, the double
-//   differences are no further apart than the spreads of the entries
-//   explain (0.1, 0.2, 0.3, but not 2000000, 2000001, 2000003). A row that
-//   agrees on paper only past a single's resolution, such as 641802.054,
-//   705982.26, 776580.486 (ratio 1.1 to the ninth digit), passes this: its
-//   singles cannot tell it from a sequence;
-// - the row sequenceRow fills in single precision keeps the sequence: the
-//   single difference it adds is the difference the texts state, to a
-//   thousandth of it. So 16777216, 16777217, 16777218, whose singles cannot
-//   hold a step of 1, and 1000000.1, 1000000.2, 1000000.3, filled with
-//   steps of 0.0625, are no sequence. With the step kept, the row's second
-//   and third terms are s2 and s3 as typed to the fill's own rounding.
-// Else geometric by the same two with the double quotients s2 / s1 and
-// s3 / s2, and the single ratio within a thousandth of the stated ratio
-// and of its distance from 1 (a ratio of 1.0000001 filled as 1 fails);
-// else neither.
+// The kind is what the texts say, arithmetic first:
+// (a) arithmetic when the terms are a sequence as far as their texts say:
+//   the two single differences s2 - s1 and s3 - s2 are equal (so 1, 2,
+//   3.0000001 passes, its third term read as 3), or, the terms finite, the
+//   double differences are no further apart than the spreads of the
+//   entries explain (0.1, 0.2, 0.3, but not 2000000, 2000001, 2000003). A
+//   row that agrees on paper only past a single's resolution, such as
+//   641802.054, 705982.26, 776580.486 (ratio 1.1 to the ninth digit),
+//   passes this: its singles cannot tell it from a sequence. Else
+//   geometric by the same test with the double quotients s2 / s1 and
+//   s3 / s2; else neither.
+// (b) The row sequenceRow fills in single precision must then keep the
+//   sequence of that kind, or the row is no sequence (a row whose step
+//   fails is never taken as the other kind): either the single step it
+//   adds (difference, or ratio measured also against its distance from 1)
+//   is the stated step to within a hundredth; or the row moves (difference
+//   not 0, ratio neither 1 nor 0) and every term it writes lies within two
+//   spacings of singles, at the row's largest magnitude, of its value on
+//   paper. So 9999, 9999.001, 9999.002, filled with 0.0009765625, passes:
+//   its row is the paper's to the single; 16777216, 16777217, 16777218,
+//   whose singles cannot hold a step of 1, and 1000000.1, 1000000.2,
+//   1000000.3, filled with steps of 0.0625 and five spacings off by the
+//   tenth term, are no sequence.
 //
 // Only what the texts state counts: a row is not accepted because the
 // tab's own fill would reproduce its third term (10000000, 10000003,

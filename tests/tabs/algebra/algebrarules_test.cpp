@@ -40,9 +40,8 @@ TEST(AlgebraRules, SolveExponent) {
     const char* exponent;
   };
   const Case cases[] = {
-      {"2", "8", "3"},     {"10", "1000", "3"}, {"2", "0.5", "-1"}, {"2", "10", "3.321928"},
-      {"1", "5", "INF"},   {"1", "0.5", "-INF"}, {"", "", "NAN"},   {"-2", "4", "NAN"},
-      {"0.5", "8", "-3"},
+      {"2", "8", "3"},      {"10", "1000", "3"}, {"2", "0.5", "-1"}, {"2", "10", "3.321928"}, {"1", "5", "INF"},
+      {"1", "0.5", "-INF"}, {"", "", "NAN"},     {"-2", "4", "NAN"}, {"0.5", "8", "-3"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Str(algebra::solveExponent(in(c.base), in(c.answer))), c.exponent) << c.base << " " << c.answer;
@@ -58,25 +57,25 @@ TEST(AlgebraRules, PowerMatchesAnswerAsFarAsTheRoundedEntriesExplain) {
   const Case cases[] = {
       {"2", "3", "8", true},
       {"2", "3", "9", false},
-      {"10", "0.3", "2", false},            // 1.9952624
-      {"2", "0.5", "1.41421356", true},     // the same single
+      {"10", "0.3", "2", false},         // 1.9952624
+      {"2", "0.5", "1.41421356", true},  // the same single
       {"10", "-2", "0.01", true},
-      {"2", "3.321928", "10", true},        // 9.99999951 in double: the exponent's rounding explains it
+      {"2", "3.321928", "10", true},  // 9.99999951 in double: the exponent's rounding explains it
       {"0.2", "2", "0.04", true},
       {"0.1", "-3", "1000", true},
       {"2", "20", "1048576", true},
       // Entries that are exactly their singles leave no room at all.
       {"2", "20", "1048577", false},
       {"10", "6", "1000001", false},
-      {"2", "3.3219", "10", false},         // near misses stay wrong
+      {"2", "3.3219", "10", false},  // near misses stay wrong
       {"3", "4", "81.001", false},
-      {"", "", "", false},                  // 0^0 is 1
-      {"", "0.5", "1e-45", false},          // 0 to a rounded exponent is exactly 0
-      {"2", "3", "1e39", false},            // the answer beyond the single range
-      {"1e20", "2", "1e39", true},          // both infinite
-      {"1e39", "-1", "0", true},            // 0 as singles
-      {"1e39", "-1", "1e-45", false},       // an infinite base compares only exactly
-      {"-8", "0.3333333", "-2", false},     // not a number
+      {"", "", "", false},               // 0^0 is 1
+      {"", "0.5", "1e-45", false},       // 0 to a rounded exponent is exactly 0
+      {"2", "3", "1e39", false},         // the answer beyond the single range
+      {"1e20", "2", "1e39", true},       // both infinite
+      {"1e39", "-1", "0", true},         // 0 as singles
+      {"1e39", "-1", "1e-45", false},    // an infinite base compares only exactly
+      {"-8", "0.3333333", "-2", false},  // not a number
       {"-0.2", "3", "-0.008", true},
       // Exponents "Solve for Exponent" writes: "1.5" states its single
       // exactly, yet it is the solver's answer for the base and answer.
@@ -87,14 +86,14 @@ TEST(AlgebraRules, PowerMatchesAnswerAsFarAsTheRoundedEntriesExplain) {
       {"1", "1e39", "5", false},            // never an infinite exponent
       // Where nothing solves the equation the solver still gives a number
       // (0 for a base of 0 or beyond the range): it answers nothing.
-      {"", "", "52", false},                // 0^0 is 1
+      {"", "", "52", false},  // 0^0 is 1
       {"0", "0", "52", false},
       {"0", "", "0.5", false},
       {"1e39", "0", "52", false},
       {"1", "0", "52", false},
       {"-2", "", "4", false},
       {"2", "", "-4", false},
-      {"1", "7", "1", true},                // 1 to any power
+      {"1", "7", "1", true},  // 1 to any power
       {"0", "3", "0", true},
   };
   for (const Case& c : cases)
@@ -105,7 +104,7 @@ TEST(AlgebraRules, PowerMatchesAnswerAsFarAsTheRoundedEntriesExplain) {
 }
 
 TEST(AlgebraRules, AnExponentJustSolvedMatches) {
-  const char* pairs[][2] = {{"2", "10"},  {"3", "7"},      {"10", "2"},   {"1.5", "100"}, {"0.5", "3"},
+  const char* pairs[][2] = {{"2", "10"},   {"3", "7"},       {"10", "2"},    {"1.5", "100"}, {"0.5", "3"},
                             {"7", "1e-5"}, {"1.01", "1e30"}, {"0.3", "0.7"}, {"25", "5"},    {"1e-20", "1e30"}};
   for (const auto& [base, answer] : pairs) {
     const std::string exponent = Str(algebra::solveExponent(in(base), in(answer)));
@@ -153,13 +152,13 @@ TEST(AlgebraRules, AnEntryIsExactWhenItsTextStatesItsSingle) {
       {"0.5", 0.5f, 0},
       {"2000001", 2000001, 0},
       {"16777216", 16777216, 0},
-      {"16777217", 16777216, 1},       // read as 16777216: half of the spacing 2 above it
-      {"0.1", 0.1f, 0x1p-28},          // half a unit in the last place of 0.1f
+      {"16777217", 16777216, 1},  // read as 16777216: half of the spacing 2 above it
+      {"0.1", 0.1f, 0x1p-28},     // half a unit in the last place of 0.1f
       {"1.5000000", 1.5f, 0},
       {"7.2000003", 7.2000003f, 0x1p-22},
-      {"1e-50", 0, 0x1p-150},          // below the smallest single
-      {"1e39", kInf, 0},               // beyond the range: compared only exactly
-      {"abc", 0, 0},                   // reads as 0
+      {"1e-50", 0, 0x1p-150},  // below the smallest single
+      {"1e39", kInf, 0},       // beyond the range: compared only exactly
+      {"abc", 0, 0},           // reads as 0
   };
   for (const Case& c : cases) {
     const algebra::Entry e = entry(c.text);
@@ -266,9 +265,34 @@ TEST(AlgebraRules, ClassifyAcceptsOnlySequencesTheRowKeeps) {
       {"3", "3.0000001", "3.0000002", Sequence::Neither},
       {"368588.247", "368588.257", "368588.267", Sequence::Neither},
       {"1000000.1", "1000000.2", "1000000.3", Sequence::Neither},  // filled with 0.0625
-      {"9999", "9999.001", "9999.002", Sequence::Neither},         // 0.0009765625: 2.3 % short
-      {"0", "1e-50", "2e-50", Sequence::Neither},                  // a step that narrows to 0
-      {"10", "10.000001", "10.0000020000001", Sequence::Neither},  // a ratio that narrows to 1
+      {"1000.10", "1000.101", "1000.102", Sequence::Neither},      // 3.8 % short, five spacings off
+      {"8898448.97", "8898448.984", "8898448.998", Sequence::Neither},
+      {"45965", "45964.9998", "45964.9996", Sequence::Neither},
+      {"0", "1e-50", "2e-50", Sequence::Neither},     // a step that narrows to 0
+      {"1e30", "1e-20", "1e-70", Sequence::Neither},  // a ratio that narrows to 0
+      // Steps a few spacings of singles wide, filled a few hundredths off:
+      // each term the row writes is its value on paper to within two
+      // spacings, so the row keeps the sequence.
+      {"9999", "9999.001", "9999.002", Sequence::Arithmetic},  // 0.0009765625: 2.3 % short
+      {"2689.6", "2689.601", "2689.602", Sequence::Arithmetic},
+      {"9076", "9075.998", "9075.996", Sequence::Arithmetic},
+      {"-7.53", "-7.52999", "-7.52998", Sequence::Arithmetic},
+      {"322.188", "322.18809", "322.18818", Sequence::Arithmetic},
+      {"6708", "6708.0005", "6708.001", Sequence::Arithmetic},
+      {"-9335.6", "-9335.597", "-9335.594", Sequence::Arithmetic},
+      {"7999", "7998.9995", "7998.999", Sequence::Arithmetic},
+      {"74.2", "74.1999", "74.1998", Sequence::Arithmetic},
+      {"36.772", "36.772004", "36.772008", Sequence::Arithmetic},  // 4.6 % off
+      {"719.1", "719.102", "719.104", Sequence::Arithmetic},
+      {"4855", "4854.997", "4854.994", Sequence::Arithmetic},
+      // Arithmetic as the texts say: never solved as geometric, whether the
+      // row keeps the step (0.14 % off) or loses it (four spacings off by
+      // the tenth term; its ratio would pass).
+      {"-33400", "-33398.9", "-33397.8", Sequence::Arithmetic},
+      {"-7316", "-7316.007", "-7316.014", Sequence::Neither},
+      // Geometric on paper, but the singles cannot tell it from arithmetic
+      // (ratio 1.0000001), and the arithmetic row is the paper's.
+      {"10", "10.000001", "10.0000020000001", Sequence::Arithmetic},
       // Agreeing on paper only past a single's resolution: the singles
       // cannot tell it from a sequence, and the row keeps its ratio.
       {"641802.054", "705982.26", "776580.486", Sequence::Geometric},
@@ -301,7 +325,8 @@ std::array<std::string, 9> rowTexts(Sequence kind, float s1, float s2) {
 // magnitude (the larger of the terms for sums, each term for products).
 struct RowCheck {
   static constexpr double u = 0x1p-24;
-  static constexpr double kStepBound = 1e-3;  // the rule's bound on the step
+  static constexpr double kStepBound = 1e-2;  // the rule's bound on the step
+  static constexpr double kRowSpacings = 2;   // and on the row, where the step is further off
   double x1, x2, x3;                          // the numbers the texts state
 
   explicit RowCheck(const algebratest::Terms& t) : x1(kit::Val(t.s1)), x2(kit::Val(t.s2)), x3(kit::Val(t.s3)) {}
@@ -317,31 +342,79 @@ struct RowCheck {
     return !arithmetic && !geometric;
   }
 
-  // Empty when the row the rule fills keeps the sequence, else what it
-  // loses: the step the fill adds (the single difference of the singles, or
-  // their ratio narrowed) is the stated step within the bound; the tenth
-  // term is where nine such steps put it; the second and third terms are
-  // the typed ones to the fill's rounding.
-  std::string lost(Sequence kind) const {
+  // The row the rule fills (terms 2 to 10) beside the same terms on paper.
+  struct Row {
+    std::array<float, 9> written;
+    std::array<double, 9> paper;
+    double step = 0, stated = 0;  // the single step the fill uses, the step the texts state
+    double spacing = 0;           // of singles at the row's largest magnitude
+  };
+  Row row(Sequence kind) const {
     const float f1 = kit::single(x1), f2 = kit::single(x2);
-    const auto row = algebra::sequenceRow(kind, f1, f2);
+    Row r{algebra::sequenceRow(kind, f1, f2), {}};
+    const bool sums = kind == Sequence::Arithmetic;
+    r.stated = sums ? x2 - x1 : x2 / x1;
+    r.step = kit::single(sums ? static_cast<double>(f2) - static_cast<double>(f1)
+                              : static_cast<double>(f2) / static_cast<double>(f1));
+    double largest = std::fabs(x1);
+    for (size_t i = 0; i < r.paper.size(); ++i) {
+      const double k = static_cast<double>(i + 1);
+      r.paper[i] = sums ? x1 + k * r.stated : x1 * std::pow(r.stated, k);
+      largest = std::max({largest, std::fabs(r.paper[i]), std::fabs(static_cast<double>(r.written[i]))});
+    }
+    const float top = kit::single(largest);
+    r.spacing = std::isfinite(top) ? static_cast<double>(std::nextafter(top, kInf)) - top : kInf;
+    return r;
+  }
+
+  // The first term the row writes further than `spacings` spacings from its
+  // value on paper, or 0 when there is none.
+  static int firstAwayFromPaper(const Row& r, double spacings) {
+    for (size_t i = 0; i < r.written.size(); ++i)
+      if (!(std::fabs(r.written[i] - r.paper[i]) <= spacings * r.spacing)) return static_cast<int>(i) + 2;
+    return 0;
+  }
+
+  // Whether the row moves (its single step not 0, its ratio neither 1 nor
+  // 0) and shows every term within one spacing of its value on paper: a
+  // row no rule may refuse.
+  bool showsPaper(Sequence kind) const {
+    const Row r = row(kind);
+    const bool moves = kind == Sequence::Arithmetic ? r.step != 0 : r.step != 1 && r.step != 0;
+    return moves && firstAwayFromPaper(r, 1) == 0;
+  }
+
+  // Empty when the row the rule fills keeps the sequence, else what it
+  // loses. Either the step the fill adds (the single difference of the
+  // singles, or their ratio narrowed) is the stated step within the bound,
+  // the tenth term is where nine such steps put it and the second and
+  // third terms are the typed ones to the fill's rounding; or the row
+  // moves and every term it writes lies within two spacings of its value
+  // on paper.
+  std::string lost(Sequence kind) const {
+    const Row r = row(kind);
     const double m = std::max({std::fabs(x1), std::fabs(x2), std::fabs(x3)});
     const auto near = [&](double written, double typed, double scale) {
       return std::fabs(written - typed) <= 16 * u * scale;
     };
+    const auto nearPaper = [&]() -> std::string {
+      if (kind == Sequence::Arithmetic ? r.step == 0 : r.step == 1 || r.step == 0)
+        return "a row that stands still, step " + Str(r.step);
+      if (const int k = firstAwayFromPaper(r, kRowSpacings)) return "term " + std::to_string(k) + " off paper";
+      return "";
+    };
+    const auto& row = r.written;
     if (kind == Sequence::Arithmetic) {
-      const double stated = x2 - x1;
-      const double filled = kit::single(static_cast<double>(f2) - static_cast<double>(f1));
-      if (std::fabs(filled - stated) > kStepBound * std::fabs(stated)) return "step " + Str(filled);
+      const double stated = r.stated;
+      if (std::fabs(r.step - stated) > kStepBound * std::fabs(stated)) return nearPaper();
       const double tenth = x1 + 9 * stated;
       if (std::fabs(row[8] - tenth) > 9 * kStepBound * std::fabs(stated) + 24 * u * std::max(m, std::fabs(tenth)))
         return "tenth term " + Str(row[8]);
       if (!near(row[0], x2, m) || !near(row[1], x3, m)) return "typed terms " + Str(row[0]) + ", " + Str(row[1]);
     } else {
-      const double stated = x2 / x1;
-      const double filled = kit::single(static_cast<double>(f2) / static_cast<double>(f1));
+      const double stated = r.stated;
       const double bound = kStepBound * std::min(std::fabs(stated), std::fabs(stated - 1));
-      if (std::fabs(filled - stated) > bound) return "ratio " + Str(filled);
+      if (std::fabs(r.step - stated) > bound) return nearPaper();
       // A tenth term beyond the single range is infinite, as nothing guards
       // against overflow.
       const double tenth = x1 * std::pow(stated, 9);
@@ -355,13 +428,25 @@ struct RowCheck {
   }
 };
 
+// The kind an exact sequence's texts state: arithmetic where its two
+// differences are equal (a ratio of 1 too), else geometric.
+Sequence statedKind(const algebratest::Exact& e) {
+  const auto minus = [](Decimal d) { return Decimal{-d.mantissa, d.places}; };
+  const Decimal d1 = e.second + minus(e.first), d2 = e.third + minus(e.second);
+  const int places = std::max(d1.places, d2.places);
+  return algebratest::scaled(d1, places).mantissa == algebratest::scaled(d2, places).mantissa ? Sequence::Arithmetic
+                                                                                              : Sequence::Geometric;
+}
+
 // Over sequences as students type them and typed with many digits, exact
 // on paper and with the third term moved: an accepted row keeps the
 // sequence and what was typed; terms that are clearly no sequence are
-// rejected. Exact sequences of few digits are nearly all accepted.
+// rejected; and an exact sequence whose row moves and shows every term
+// within a spacing of its value on paper is accepted, as the kind its
+// texts state.
 TEST(AlgebraRules, AnAcceptedRowKeepsWhatWasTypedAndNoOtherRowIsAccepted) {
   std::mt19937 random(1230);
-  int exactAccepted = 0, rejectedAsNoSequence = 0;
+  int exactAccepted = 0, rejectedAsNoSequence = 0, plainlyKept = 0;
   for (int i = 0; i < 16000; ++i) {
     const bool few = i % 4 < 2;
     const algebratest::Exact exact = few ? algebratest::exactTerms(random, i) : algebratest::manyDigitTerms(random, i);
@@ -370,7 +455,12 @@ TEST(AlgebraRules, AnAcceptedRowKeepsWhatWasTypedAndNoOtherRowIsAccepted) {
       const RowCheck check(t);
       const Sequence kind = algebra::classify(entry(t.s1), entry(t.s2), entry(t.s3));
       const std::string what = t.s1 + ", " + t.s2 + ", " + t.s3;
+      if (!moved && check.showsPaper(statedKind(exact))) {
+        EXPECT_EQ(kind, statedKind(exact)) << what;
+        ++plainlyKept;
+      }
       if (kind != Sequence::Neither) {
+        if (!moved) EXPECT_EQ(kind, statedKind(exact)) << what;
         EXPECT_EQ(check.lost(kind), "") << what;
         EXPECT_FALSE(check.clearlyNoSequence()) << what;
         exactAccepted += !moved && few;
@@ -379,12 +469,14 @@ TEST(AlgebraRules, AnAcceptedRowKeepsWhatWasTypedAndNoOtherRowIsAccepted) {
       }
     }
   }
-  // Of the 8,000 exact sequences of few digits, only those whose step the
-  // singles hold to less than a thousandth (tiny steps on four-digit
-  // terms, such as 719.1, 719.102, 719.104) go: under 1 %. Most moved rows
-  // are clearly no sequence, so the rejection above is tried often.
-  EXPECT_GT(exactAccepted, 8000 * 99 / 100);
+  // Of the 8,000 exact sequences of few digits, only those whose singles
+  // cannot hold the step go (a step of a spacing or two on four-digit
+  // terms): well under 1 %. Most moved rows are clearly no sequence, and
+  // most exact rows show their paper values, so both directions are tried
+  // often.
+  EXPECT_GT(exactAccepted, 8000 * 995 / 1000);
   EXPECT_GT(rejectedAsNoSequence, 16000 / 2);
+  EXPECT_GT(plainlyKept, 16000 / 2);
 }
 
 std::array<std::string, 10> termTexts(Sequence kind, float s1, float s2, float n) {
@@ -402,8 +494,8 @@ TEST(AlgebraRules, RowAccumulatesInSingleListingUsesTheClosedFormInDouble) {
             (std::array<std::string, 9>{"-1.6", "-0.20000005", "1.1999998", "2.6", "4", "5.3999996", "6.799999",
                                         "8.199999", "9.599998"}));
   EXPECT_EQ(termTexts(Sequence::Arithmetic, s1, s2, 1),
-            (std::array<std::string, 10>{"-3", "-1.6", "-0.20000005", "1.1999999", "2.6", "4", "5.3999996",
-                                         "6.7999997", "8.2", "9.599999"}));
+            (std::array<std::string, 10>{"-3", "-1.6", "-0.20000005", "1.1999999", "2.6", "4", "5.3999996", "6.7999997",
+                                         "8.2", "9.599999"}));
   EXPECT_EQ(rowTexts(Sequence::Arithmetic, 2, 5),
             (std::array<std::string, 9>{"5", "8", "11", "14", "17", "20", "23", "26", "29"}));
   EXPECT_EQ(termTexts(Sequence::Arithmetic, 2, 5, -2),

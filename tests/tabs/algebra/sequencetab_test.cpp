@@ -64,37 +64,61 @@ TEST_F(SequenceTabTest, RowAndListingTable) {
     Texts terms;   // term1 .. term10
   };
   const Case cases[] = {
-      {"2", "5", "8", "4",
+      {"2",
+       "5",
+       "8",
+       "4",
        {"5", "8", "11", "14", "17", "20", "23", "26", "29"},
        {"4", "5", "6", "7", "8", "9", "10", "11", "12", "13"},
        {"11", "14", "17", "20", "23", "26", "29", "32", "35", "38"}},
-      {"3", "6", "12", "1",
+      {"3",
+       "6",
+       "12",
+       "1",
        {"6", "12", "24", "48", "96", "192", "384", "768", "1536"},
        {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
        {"3", "6", "12", "24", "48", "96", "192", "384", "768", "1536"}},
-      {"5", "5", "5", "2",
+      {"5",
+       "5",
+       "5",
+       "2",
        {"5", "5", "5", "5", "5", "5", "5", "5", "5"},
        {"2", "3", "4", "5", "6", "7", "8", "9", "10", "11"},
        {"5", "5", "5", "5", "5", "5", "5", "5", "5", "5"}},
       // Decimal terms: arithmetic as far as their rounding to singles
       // explains; the row and the listing round in their own ways.
-      {"0.1", "0.2", "0.3", "1",
+      {"0.1",
+       "0.2",
+       "0.3",
+       "1",
        {"0.2", "0.3", "0.4", "0.5", "0.6", "0.70000005", "0.8000001", "0.9000001", "1.0000001"},
        {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
        {"0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.90000004", "1"}},
-      {"-3", "-1.6", "-0.2", "1",
+      {"-3",
+       "-1.6",
+       "-0.2",
+       "1",
        {"-1.6", "-0.20000005", "1.1999998", "2.6", "4", "5.3999996", "6.799999", "8.199999", "9.599998"},
        {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"},
        {"-3", "-1.6", "-0.20000005", "1.1999999", "2.6", "4", "5.3999996", "6.7999997", "8.2", "9.599999"}},
-      {"1", "-2", "4", "3",
+      {"1",
+       "-2",
+       "4",
+       "3",
        {"-2", "4", "-8", "16", "-32", "64", "-128", "256", "-512"},
        {"3", "4", "5", "6", "7", "8", "9", "10", "11", "12"},
        {"4", "-8", "16", "-32", "64", "-128", "256", "-512", "1024", "-2048"}},
-      {"2", "5", "8", "-2",
+      {"2",
+       "5",
+       "8",
+       "-2",
        {"5", "8", "11", "14", "17", "20", "23", "26", "29"},
        {"-2", "-1", "0", "1", "2", "3", "4", "5", "6", "7"},
        {"-7", "-4", "-1", "2", "5", "8", "11", "14", "17", "20"}},
-      {"1", "-2", "4", "0.5",
+      {"1",
+       "-2",
+       "4",
+       "0.5",
        {"-2", "4", "-8", "16", "-32", "64", "-128", "256", "-512"},
        {"0.5", "1.5", "2.5", "3.5", "4.5", "5.5", "6.5", "7.5", "8.5", "9.5"},
        {"NAN", "NAN", "NAN", "NAN", "NAN", "NAN", "NAN", "NAN", "NAN", "NAN"}},
@@ -145,7 +169,11 @@ TEST_F(SequenceTabTest, NoSequenceSaysSoOncePerStepAndChangesNothing) {
                               {"16777216", "16777217", "16777218"},
                               {"3", "3.0000001", "3.0000002"},
                               {"368588.247", "368588.257", "368588.267"},
-                              {"1000000.1", "1000000.2", "1000000.3"}};
+                              {"1000000.1", "1000000.2", "1000000.3"},
+                              {"1000.10", "1000.101", "1000.102"},
+                              {"8898448.97", "8898448.984", "8898448.998"},
+                              {"45965", "45964.9998", "45964.9996"},
+                              {"0", "1e-50", "2e-50"}};
   for (const auto& t : invalid)
     for (const char* n : {"4", "", "0", "abc"}) expectNoSequence(t[0], t[1], t[2], n);
 }
@@ -173,8 +201,8 @@ TEST_F(SequenceTabTest, SolvingAgainWritesTheSameTexts) {
                              {"0.78", "4.78", "8.78"},
                              {"600000.25", "660000.275", "726000.3025"}};
   for (const auto& t : listed) solveTwice(t[0], t[1], t[2], "3");
-  // Sequences as students type them; those whose step the singles hold to
-  // less than a thousandth (the rules' own test) are no sequence, and say so.
+  // Sequences as students type them; those whose row the singles cannot
+  // keep (the rules' own test) are no sequence, and say so.
   std::mt19937 random(2026);
   for (int i = 0; i < 1500; ++i) {
     const algebratest::Terms t = algebratest::exactSequence(random, i);
@@ -248,6 +276,12 @@ TEST_F(SequenceTabTest, RowsAtTheEdgeOfASingle) {
        {"660000.2", "726000.1", "798600.06", "878460", "966305.94", "1062936.5", "1169230", "1286152.9", "1414768"}},
       {"5", "10", "20", {"10", "20", "40", "80", "160", "320", "640", "1280", "2560"}},
       {"1", "2", "3.0000001", {"2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+      // Filled with 0.0009765625, 2.3 % short of the typed step: each term
+      // is still the single nearest its value on paper.
+      {"9999",
+       "9999.001",
+       "9999.002",
+       {"9999.001", "9999.002", "9999.003", "9999.004", "9999.005", "9999.006", "9999.007", "9999.008", "9999.009"}},
   };
   for (const Case& c : cases) {
     enter(c.s1, c.s2, c.s3, "");
@@ -255,6 +289,16 @@ TEST_F(SequenceTabTest, RowsAtTheEdgeOfASingle) {
     EXPECT_EQ(texts("sseq", 2), c.row) << c.s1 << ", " << c.s2 << ", " << c.s3;
   }
   EXPECT_TRUE(services().messages.empty());
+}
+
+// Terms that are arithmetic as typed are listed as arithmetic, also where
+// the single step is a little off the typed one (here 0.14 %).
+TEST_F(SequenceTabTest, AnArithmeticRowIsNeverListedAsGeometric) {
+  enter("-33400", "-33398.9", "-33397.8", "1000");
+  solve();
+  EXPECT_TRUE(services().messages.empty());
+  EXPECT_EQ(main->field("term1").text(), "-32299.54");
+  EXPECT_EQ(main->field("sseq10").text(), "-33390.086");
 }
 
 // Large terms in the 46-pixel fields read as numbers, rounded where they
@@ -349,7 +393,8 @@ TEST_F(SequenceTabTest, CaptionsAndLook) {
     EXPECT_EQ(main->control("termtext" + std::to_string(k)).text(), "nth");
     EXPECT_EQ(main->field("sseq" + std::to_string(k)).backColor(), k <= 3 ? kit::kWhite : grey) << k;
     EXPECT_EQ(main->field("term" + std::to_string(k)).backColor(), grey) << k;
-    EXPECT_EQ(main->control("termtext" + std::to_string(k)).left(), main->control("term" + std::to_string(k)).left() - 1);
+    EXPECT_EQ(main->control("termtext" + std::to_string(k)).left(),
+              main->control("term" + std::to_string(k)).left() - 1);
   }
   EXPECT_EQ(main->control("PushButton10").text(), "Solve Sequence");
   EXPECT_EQ(main->control("StaticText170").text(), "Term:");
