@@ -234,6 +234,7 @@ TEST(AlgebraRules, ClassifyAcceptsOnlySequencesTheRowKeeps) {
       {"0.1", "0.2", "0.3", Sequence::Arithmetic},
       {"0.89", "2.89", "4.89", Sequence::Arithmetic},
       {"1.5", "1.7", "1.9", Sequence::Arithmetic},
+      {"6.18", "6.38", "6.58", Sequence::Arithmetic},
       {"1", "1.1", "1.2", Sequence::Arithmetic},
       {"1", "1.1", "1.21", Sequence::Geometric},
       {"1000", "1000.1", "1000.2", Sequence::Arithmetic},  // filled with 0.099975586
