@@ -71,7 +71,9 @@ size_t decimalLength(std::string_view t, Decimal* number) {
   }
   if (!n.digits.empty()) {
     constexpr long long kMostPower = 1000000000;
-    n.exp10 = static_cast<int>(std::clamp(whole - leading - 1 + exponent, -kMostPower, kMostPower));
+    const long long power = whole - leading - 1 + exponent;
+    n.exp10 = static_cast<int>(std::clamp(power, -kMostPower, kMostPower));
+    n.beyond = power != n.exp10;
   }
   return end ? end : mantissaEnd;
 }
@@ -145,15 +147,8 @@ std::string writtenDecimal(const Decimal& d, bool scientific) {
 
 // ---------------------------------------------------------------- number texts
 
-bool isNumberText(std::string_view text) { return wholeDecimal(text).has_value(); }
-
-int significantDigits(std::string_view text) {
-  const auto n = wholeDecimal(text);
-  return n ? static_cast<int>(n->digits.size()) : 0;
-}
-
 std::string roundedText(const Decimal& n, int digits, bool scientific) {
-  if (digits < 1) return {};
+  if (digits < 1 || n.beyond) return {};
   if (n.digits.empty()) return n.sign == "-" ? "-0" : "0";
   // Whether only zeros are rounded away.
   const bool exact = n.digits.find_first_not_of('0', static_cast<size_t>(digits)) == std::string::npos;
@@ -163,11 +158,6 @@ std::string roundedText(const Decimal& n, int digits, bool scientific) {
   const int point = r.exp10 + 1;
   if (!scientific && ((point > digits && !exact) || point > 40 || point < -40)) return {};
   return writtenDecimal(r, scientific);
-}
-
-std::string roundedNumber(std::string_view text, int digits, bool scientific) {
-  const auto n = wholeDecimal(text);
-  return n ? roundedText(*n, digits, scientific) : std::string();
 }
 
 bool startsNumber(std::string_view text, size_t i) {

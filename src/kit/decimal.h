@@ -18,26 +18,31 @@ struct Decimal {
   std::string digits;       // from the first non-zero digit on, trailing zeros as written; "" for zero
   int exp10 = 0;            // the power of ten of the first digit; 0 for zero
   bool scientific = false;  // written with an exponent
+  bool beyond = false;      // its power of ten lies beyond +-10^9 (see readDecimal)
 };
 
 // Reads the longest number at the start of a text:
 //
-//   number   = [sign] mantissa [exponent]
+//   number   = [sign] mantissa [exponent] | [sign] digits "." exponent
 //   sign     = "+" | "-"
-//   mantissa = digits ["." [digits]] | "." digits
+//   mantissa = digits ["." digits] | "." digits
 //   exponent = ("e" | "E") [sign] digits
+//   digits   = one or more of "0" to "9"
 //
-// - A point after the digits belongs to the number when a digit or an
-//   exponent follows it: "5.e3" is 5000, but "5." is the number 5 and then
-//   a point, so the full stop ending a sentence stays a full stop.
+// - A point belongs to the number only when a digit follows it, or, after
+//   digits, a complete exponent: "5.e3" is 5000, but "5." is the number 5
+//   and then a point, so the full stop ending a sentence stays a full stop.
 // - An exponent belongs to the number only when it is complete: "1e" and
 //   "1e+" are the number 1 and then the rest.
 // - ".5", "-.5" and "+3" are numbers; "." and "-" are not.
 // - Nothing comes before the sign: " 1" does not start with a number (Val
 //   skips leading blanks itself). No "inf", "nan", hexadecimal or digit
 //   grouping: "1,5" is the number 1 and then ",5".
-// - A power of ten beyond +-10^9 is kept as +-10^9: far outside any
-//   double either way, with its sign.
+// - A power of ten beyond +-10^9 is not held: exp10 is +-10^9, far outside
+//   any double either way, with its sign, and `beyond` is set. Such a
+//   number's digits cannot be placed, so nothing here rounds or writes it
+//   (roundedText gives nothing for it, roundNumbersIn leaves it as it is).
+//   Zero is zero whatever its exponent.
 // `length` is how many characters the number took. Nothing when the text
 // does not start with a number.
 std::optional<Decimal> readDecimal(std::string_view text, size_t& length);
@@ -67,22 +72,12 @@ std::string writtenDecimal(const Decimal& d, bool scientific);
 
 // ---------------------------------------------------------------- number texts
 
-// Whether the whole text is one number (readDecimal's grammar): an
-// optional sign, digits with an optional point, an optional exponent.
-bool isNumberText(std::string_view text);
-
-// The significant digits a number text shows (leading zeros not counted).
-int significantDigits(std::string_view text);
-
 // A number rounded to the given significant digits and written: scientific
 // with Str's exponent ("-2.61e+15", "7e-9"), or plain ("4.202"). Empty
 // when the plain form would need zeros in place of digits (12345678 to
-// three digits) or more than 40 of them, or when digits is below 1.
+// three digits) or more than 40 of them, when digits is below 1, or when
+// the number's power of ten is beyond what a Decimal holds.
 std::string roundedText(const Decimal& number, int digits, bool scientific);
-
-// A number text rounded that way, keeping its sign; empty when the text is
-// not a number.
-std::string roundedNumber(std::string_view text, int digits, bool scientific);
 
 // Whether a number of a text starts at position i: at a digit that does not
 // continue a word or a number ("x2" keeps its 2 to itself).
@@ -90,7 +85,8 @@ bool startsNumber(std::string_view text, size_t i);
 
 // A text with every number in it that shows more significant digits than
 // given rounded to that many, in the form it has (scientific where the
-// plain form cannot show it); the rest unchanged. Its numbers are those
+// plain form cannot show it); the rest unchanged, and so is a number whose
+// power of ten is beyond what a Decimal holds. Its numbers are those
 // startsNumber finds.
 std::string roundNumbersIn(std::string_view text, int digits);
 

@@ -19,6 +19,7 @@
 
 #include "kit/qt/fonts.h"
 #include "kit/qt/internal.h"
+#include "kit/testing.h"
 
 namespace kit {
 
@@ -175,7 +176,10 @@ DrawnText drawnAt(const Ladder& ladder, int i, const QString& text, bool whole, 
 // A number rounded to the most significant digits that fit at some step,
 // at the first step it fits at: with the exponent it has, a plain number
 // with one where that fits better, and Str's exponent written compactly
-// ("5.6e11") where only that fits. "#" marks where not even one digit fits.
+// ("5.6e11") where only that fits. "#" marks where not even one digit
+// fits, and for a number whose power of ten is beyond what kit/decimal.h
+// holds: no rounding of it is written (roundedText), so it is never drawn
+// as another number.
 DrawnText shortenedNumber(const Decimal& n, int width, const Ladder& ladder) {
   const int digits = static_cast<int>(n.digits.size());
   const int smallest = ladder.last();
@@ -212,8 +216,10 @@ DrawnText shortenedNumber(const Decimal& n, int width, const Ladder& ladder) {
   return drawnAt(ladder, smallest, QString(std::max(width / hash, 1), '#'), false, false);
 }
 
-// The numbers of a text: how many significant digits the longest shows, and
-// how many characters rounding them to `fewest` digits could take away.
+// The numbers of a text, but those whose power of ten is beyond what
+// kit/decimal.h holds (never rounded): how many significant digits the
+// longest shows, and how many characters rounding them to `fewest` digits
+// could take away.
 struct NumbersIn {
   int most = 0;
   int removable = 0;
@@ -224,10 +230,11 @@ NumbersIn numbersIn(const std::string& text, int fewest) {
     if (text[i] < '0' || text[i] > '9') continue;
     size_t length = 0;
     if (auto n = readDecimal(std::string_view(text).substr(i), length)) {
+      i += length - 1;
+      if (n->beyond) continue;
       const int d = static_cast<int>(n->digits.size());
       out.most = std::max(out.most, d);
       out.removable += std::max(d - fewest, 0);
-      i += length - 1;
     }
   }
   return out;
@@ -527,9 +534,11 @@ DrawnText detail::drawnAsLaidOutOn(const std::string& text, const TextStyle& sty
   return drawnAt(ladder, 0, detail::displayText(text), true, false);
 }
 
-detail::FittingKept detail::fittingKept() { return {cache().entries.size(), cache().bytes}; }
+// Declared with the test helpers (kit/testing.h), defined here beside the
+// cache they read.
+testing::FittingKept testing::fittingKept() { return {cache().entries.size(), cache().bytes}; }
 
-void detail::forgetFittings() {
+void testing::forgetFittings() {
   cache().entries.clear();
   cache().bytes = 0;
 }

@@ -16,7 +16,9 @@
 //   where not even one digit fits. A text with numbers in it has its
 //   numbers rounded the same way (to no fewer than kFewestDigitsInText),
 //   and what still does not fit ends in "…".
-// A number is never drawn cut. A text is measured with the metrics of the
+// A number is never drawn cut, nor as another number: one whose power of
+// ten is beyond what kit/decimal.h holds is not rounded (drawn whole where
+// it fits, else as "#" marks; inside a text, kept as it is). A text is measured with the metrics of the
 // device it is drawn on. What was worked out for a text, a space, a style
 // and a device is kept, and a text is measured a bounded number of times
 // whatever its length and scripts. The numbers of a text are read and

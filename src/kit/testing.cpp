@@ -537,13 +537,6 @@ Area fieldTextArea(TextField& field) {
 
 double pixelRatio(Control& control) { return control.widget()->devicePixelRatio(); }
 
-FittingKept fittingKept() {
-  const detail::FittingKept kept = detail::fittingKept();
-  return {kept.entries, kept.bytes};
-}
-
-void forgetFittings() { detail::forgetFittings(); }
-
 namespace {
 
 QImage deviceAtRatio(double pixelRatio) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "kit/fitting.h"
+#include "kit/numbertexts.h"
 
 #include "apptest.h"
 #include "everywindow.h"
@@ -65,7 +66,8 @@ TEST_P(DrawnTexts, OrdinaryNumbersAreNeverHashMarks) {
       kt::selectTab(*main, tab);
       for (kit::Control* c : everywindow::controlsOn(*main, tab)) {
         const std::string text = c->text();
-        if (!kit::drawsFittedText(c->kind()) || !c->shown() || text.size() > 5 || !kit::isNumberText(text)) continue;
+        if (!kit::drawsFittedText(c->kind()) || !c->shown() || text.size() > 5 || !numbertexts::isNumberText(text))
+          continue;
         const std::string drawn = c->drawnText();
         EXPECT_NE(drawn.find_first_not_of('#'), std::string::npos) << c->name() << " draws " << text << " as " << drawn;
         EXPECT_EQ(kt::untrueDrawing(text, drawn), "") << c->name();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "kit/numbers.h"
+#include "kit/numbertexts.h"
 
 namespace {
 
@@ -75,7 +76,40 @@ TEST(ReadDecimal, TheGrammarAtItsEdges) {
       EXPECT_EQ(d->scientific, c.scientific);
     }
     EXPECT_EQ(kit::Val(c.text), c.val);
-    EXPECT_EQ(kit::isNumberText(c.text), c.length > 0 && c.length == std::string(c.text).size());
+    EXPECT_EQ(numbertexts::isNumberText(c.text), c.length > 0 && c.length == std::string(c.text).size());
+  }
+}
+
+// A power of ten beyond +-10^9 is marked as not held: nothing rounds or
+// writes the number, so it is never given out as another number. Up to the
+// bound it is held and rounds as any other; zero is zero whatever its
+// exponent.
+TEST(ReadDecimal, APowerOfTenBeyondTheBoundIsNotHeld) {
+  const struct {
+    const char* text;
+    bool beyond;
+    int exp10;
+    const char* rounded;  // to three digits, scientific
+  } cases[] = {
+      {"12345678901e999999999", true, 1000000000, ""},
+      {"5453580388E+5800827504419", true, 1000000000, ""},
+      {"1234567890123456e-999999999999", true, -1000000000, ""},
+      {"-1e999999999999999999999999999999999999999999999999999999999999", true, 1000000000, ""},
+      {"0.0001e-999999999", true, -1000000000, ""},
+      {"1e1000000000", false, 1000000000, "1e+1000000000"},
+      {"-1e-1000000000", false, -1000000000, "-1e-1000000000"},
+      {".5e1000000001", false, 1000000000, "5e+1000000000"},
+      {"123456789e999999991", false, 999999999, "1.23e+999999999"},
+      {"12345678901e99", false, 109, "1.23e+109"},
+      {"0e99999999999999", false, 0, "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::optional<kit::Decimal> d = kit::wholeDecimal(c.text);
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->beyond, c.beyond);
+    EXPECT_EQ(d->exp10, c.exp10);
+    EXPECT_EQ(kit::roundedText(*d, 3, true), c.rounded);
   }
 }
 
@@ -180,17 +214,17 @@ TEST(NumberTexts, RoundToSignificantDigitsKeepingSignAndExponent) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    EXPECT_EQ(kit::roundedNumber(c.text, c.digits, c.scientific), c.rounded);
+    EXPECT_EQ(numbertexts::roundedNumber(c.text, c.digits, c.scientific), c.rounded);
   }
 }
 
 TEST(NumberTexts, WhatCountsAsANumber) {
   for (const char* yes : {"0", "-1", "+2", "3.25", "-.5", "1e9", "7.000000000000001e-9", "1E+300"})
-    EXPECT_TRUE(kit::isNumberText(yes)) << yes;
+    EXPECT_TRUE(numbertexts::isNumberText(yes)) << yes;
   for (const char* no : {"", "-", ".", "e5", "1e", "1,5", "INF", "NAN", "1 2", " 1", "x1", "1e+", "--1"})
-    EXPECT_FALSE(kit::isNumberText(no)) << no;
-  EXPECT_EQ(kit::significantDigits("-0.00123"), 3);
-  EXPECT_EQ(kit::significantDigits("7.000000000000001e-9"), 16);
+    EXPECT_FALSE(numbertexts::isNumberText(no)) << no;
+  EXPECT_EQ(numbertexts::significantDigits("-0.00123"), 3);
+  EXPECT_EQ(numbertexts::significantDigits("7.000000000000001e-9"), 16);
 }
 
 TEST(NumberTexts, NumbersInsideATextAreRoundedInTheirOwnForm) {
@@ -199,6 +233,8 @@ TEST(NumberTexts, NumbersInsideATextAreRoundedInTheirOwnForm) {
             "V = (345.7)(123.5)(234.6) = 1.001e+7");
   EXPECT_EQ(kit::roundNumbersIn("x2 + 1.23456e-7y", 3), "x2 + 1.23e-7y");  // a name's digits stay
   EXPECT_EQ(kit::roundNumbersIn("no numbers", 3), "no numbers");
+  // A number whose power of ten is beyond the bound is left as written.
+  EXPECT_EQ(kit::roundNumbersIn("x = 12345678901e999999999 + 1.23456", 3), "x = 12345678901e999999999 + 1.23");
 }
 
 // A number that ends a sentence keeps the sentence's full stop.

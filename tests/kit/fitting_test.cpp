@@ -12,6 +12,7 @@
 
 #include "kit/fitting.h"
 #include "kit/numbers.h"
+#include "kit/numbertexts.h"
 #include "kit/testing.h"
 #include "kit/window.h"
 
@@ -59,6 +60,7 @@ TEST(NumberTexts, ARoundingIsCheckedAgainstTheValueRounded) {
       {"1.5e+20", "2e+19", false},
       {"4.201562", "4.20", false},  // a rounding drops the zeros ending its fraction
       {"1000000", "1e+6", true},
+      {"12345678901e999999999", "1.23e1000000000", false},  // beyond the doubles: nothing to check against
       {"a = 0.125, b = 3.14159", "a = 0.125, b = 3.14", true},
       {"a = 0.125, b = 3.14159", "a = 0.125, b = 3.1", false},  // fewer than kFewestDigitsInText
       {"a = 0.125, b = 3.14159", "a = 0.125, b = 3.15", false},
@@ -76,7 +78,7 @@ const kit::TextStyle kSans{"DejaVu Sans", 12, false, false};
 
 // A drawn number is the text rounded, with its sign and exponent.
 void expectRounding(const std::string& text, const std::string& drawn) {
-  EXPECT_TRUE(kit::isNumberText(drawn)) << drawn;
+  EXPECT_TRUE(numbertexts::isNumberText(drawn)) << drawn;
   EXPECT_EQ(kt::untrueDrawing(text, drawn), "");
 }
 
@@ -125,6 +127,22 @@ TEST(DrawnLine, WholeFirstThenTheMostDigitsThenTheLargestSize) {
       {"-123456789", 18, "-1e8", 9, true},
       // "#" only where not even one digit fits.
       {"-123456789", 10, "#", 9, true},
+      // Large powers of ten that kit/decimal.h holds round as any other;
+      // texts that are not numbers are drawn whole where they fit.
+      {"1e38", 24, nullptr, 10, true},
+      {"1.5e-300", 30, "2e-300", 9, true},
+      {"12345678901e99", 60, "1.234568e109", 9, true},
+      {"-1.7976931348623157e+308", 60, "-1.79769e308", 9, true},
+      {"INF", 18, nullptr, 12, true},
+      {"NAN", 18, nullptr, 9, true},
+      {"-1.#IND", 40, nullptr, 11, true},
+      // A power of ten beyond what it holds: never rounded to another
+      // number, drawn whole where it fits, else as "#" marks.
+      {"12345678901e999999999", 160, nullptr, 12, false},
+      {"12345678901e999999999", 76, "##########", 9, true},
+      {"5453580388E+5800827504419", 76, "##########", 9, true},
+      {"1234567890123456e-999999999999", 76, "##########", 9, true},
+      {"1e999999999999999999999999999999999999999999999999999999999999", 76, "##########", 9, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
@@ -154,9 +172,12 @@ TEST(DrawnLine, OtherTextsShrinkThenEndInAnEllipsis) {
   EXPECT_EQ(sentence.pixelSize, kit::kReadableTextSize);
   EXPECT_EQ(sentence.text.rfind("Select a", 0), 0u);
   EXPECT_EQ(sentence.text.substr(sentence.text.size() - 3), "\u2026");
-  // The numbers in a text are rounded before anything is cut off.
+  // The numbers in a text are rounded before anything is cut off; one
+  // whose power of ten is beyond what kit/decimal.h holds is kept as it is.
   const kit::DrawnText sum = kit::drawnLine("0.1 + 0.30000000000000004", 60, kSans);
   EXPECT_EQ(sum.text, "0.1 + 0.3");
+  const kit::DrawnText beyond = kit::drawnLine("x = 12345678901e999999999 + 1.23456", 160, kSans);
+  EXPECT_EQ(beyond.text, "x = 12345678901e999999999 + 1.235");
   // A control's own size smaller than the readable floor is kept.
   const kit::DrawnText tiny = kit::drawnLine("12345", 4, kit::TextStyle{"DejaVu Sans", 7, false, false});
   EXPECT_EQ(tiny.pixelSize, 7);
@@ -267,7 +288,7 @@ TEST_F(FittingTest, ALabelAndAListCellDrawRoundedNumbers) {
 
 // A text laid out to run on under the controls beside it is drawn as it is.
 TEST_F(FittingTest, ALabelThatClipsDrawsItsTextAsLaidOut) {
-  const kit::Label& bracket = w->label("Bracket");
+  kit::Label& bracket = w->label("Bracket");
   EXPECT_TRUE(bracket.clipsText());
   EXPECT_EQ(bracket.drawnText(), "(x +       )");
   EXPECT_EQ(bracket.shownTextSize(), 15);

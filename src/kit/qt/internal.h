@@ -54,15 +54,6 @@ DrawnText drawnAsLaidOutOn(const std::string& text, const TextStyle& style, cons
 // scaled twice); for nullptr, the primary screen's.
 double pixelRatio(const QPaintDevice* device);
 
-// What the fitting keeps of the texts it worked out: how many, and the
-// bytes they take. For tests.
-struct FittingKept {
-  size_t entries = 0;
-  size_t bytes = 0;
-};
-FittingKept fittingKept();
-void forgetFittings();
-
 struct PictureData {
   QImage image;
   QImage transparentImage;  // made when first needed

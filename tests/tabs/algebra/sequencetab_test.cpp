@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/numbers.h"
+#include "kit/numbertexts.h"
 #include "tabs/algebra/algebrarules.h"
 #include "tabs/algebra/sequencetab.h"
 #include "tabs/algebra/typednumbers.h"
@@ -307,11 +308,11 @@ TEST_F(SequenceTabTest, LargeTermsReadAsNumbers) {
   enter("2", "6", "18", "25");
   solve();
   for (int j = 1; j <= 10; ++j) {
-    const kit::TextField& t = main->field("term" + std::to_string(j));
+    kit::TextField& t = main->field("term" + std::to_string(j));
     const std::string drawn = t.drawnText();
-    EXPECT_TRUE(kit::isNumberText(drawn)) << t.text() << " drawn as " << drawn;
+    EXPECT_TRUE(numbertexts::isNumberText(drawn)) << t.text() << " drawn as " << drawn;
     EXPECT_EQ(kt::untrueDrawing(t.text(), drawn), "");
-    EXPECT_GE(kit::significantDigits(drawn), 2) << t.text() << " drawn as " << drawn;
+    EXPECT_GE(numbertexts::significantDigits(drawn), 2) << t.text() << " drawn as " << drawn;
   }
 }
 
