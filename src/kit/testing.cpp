@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QToolButton>
 #include <QPixmap>
+#include <QPointer>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -570,14 +571,35 @@ InterfaceFont::InterfaceFont(const std::string& family, int pixelSize)
 
 InterfaceFont::~InterfaceFont() { QApplication::setFont(saved_->font); }
 
+struct ApplicationPalette::Saved {
+  QPalette palette;
+};
+
+ApplicationPalette::ApplicationPalette(Colour window)
+    : saved_(std::make_unique<Saved>(Saved{QApplication::palette()})) {
+  QApplication::setPalette(QPalette(detail::qc(window)));
+}
+
+ApplicationPalette::~ApplicationPalette() { QApplication::setPalette(saved_->palette); }
+
+struct InBaseStyle::Held {
+  std::unique_ptr<QStyle> style;
+  QPointer<QWidget> widget;
+};
+
+InBaseStyle::InBaseStyle(Control& control)
+    : held_(std::make_unique<Held>(Held{std::unique_ptr<QStyle>(detail::makeBaseStyle()), control.widget()})) {
+  held_->widget->setStyle(held_->style.get());
+}
+
+InBaseStyle::~InBaseStyle() {
+  if (held_->widget) held_->widget->setStyle(nullptr);  // the application's again
+}
+
 PictureRef grabInBaseStyle(Control& control) {
   settle();
-  QWidget* w = control.widget();
-  const std::unique_ptr<QStyle> base(detail::makeBaseStyle());
-  w->setStyle(base.get());
-  QImage image = w->grab().toImage();
-  w->setStyle(nullptr);  // the application's again
-  return pictureOf(std::move(image), control.name());
+  const InBaseStyle base(control);
+  return pictureOf(control.widget()->grab().toImage(), control.name());
 }
 
 OverflowIcons menuOverflowIcons(Window& window) {

@@ -175,6 +175,21 @@ class InterfaceFont {
   std::unique_ptr<Saved> saved_;
 };
 
+// While one lives, the application's palette is the one the toolkit makes
+// from a window colour (its text black on a light colour, white on a dark
+// one), as under a desktop's light or dark theme.
+class ApplicationPalette {
+ public:
+  explicit ApplicationPalette(Colour window);
+  ~ApplicationPalette();
+  ApplicationPalette(const ApplicationPalette&) = delete;
+  ApplicationPalette& operator=(const ApplicationPalette&) = delete;
+
+ private:
+  struct Saved;
+  std::unique_ptr<Saved> saved_;
+};
+
 // How far a control paints anything but its background (each row's
 // background taken from its last column): the rightmost column and the
 // lowest row, -1 where it paints nothing.
@@ -183,6 +198,20 @@ struct Ink {
   int bottom = -1;
 };
 Ink inkExtent(Control& control);
+
+// While one lives, the control (not its children) is drawn by the
+// toolkit's own style, in a window otherwise drawn by the program's.
+class InBaseStyle {
+ public:
+  explicit InBaseStyle(Control& control);
+  ~InBaseStyle();
+  InBaseStyle(const InBaseStyle&) = delete;
+  InBaseStyle& operator=(const InBaseStyle&) = delete;
+
+ private:
+  struct Held;
+  std::unique_ptr<Held> held_;
+};
 
 // The same picture drawn by the toolkit's own style, without what the
 // program's style adds or draws its own way: where the two differ, the

@@ -1,12 +1,15 @@
 // The program's style draws what the toolkit's own style draws, also where
 // it draws tall shapes in bands and where it makes the menu bar's overflow
 // icon late; a group box's frame is its own, drawn from painter primitives
-// (a closed rounded outline round a filled inside, below the title).
+// (a closed rounded outline round a filled inside, below the title), whose
+// outline shows at least as well as the toolkit's on light and dark palettes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +96,22 @@ class Boxes : public kit::Window {
  protected:
   void buildFrame() override { apply(kit::WindowRow{"Boxes", 490, 290, 0, 0, "fixed"}); }
   void buildControls() override { create(kBoxes); }
+};
+
+// A group box on a tab page, as the program has them all.
+const ControlRow kPaged[] = {
+    // name  kind           left top  w    h   tab idx parent  size text   options
+    {"Tabs", Kind::TabPanel, 10, 10, 300, 220, 0, 0, "", 0, "One", ""},
+    {"Box", Kind::GroupBox, 40, 60, 200, 120, 1, 0, "Tabs", 12, "Box", ""},
+};
+
+class Paged : public kit::Window {
+ public:
+  Paged() : Window("paged") {}
+
+ protected:
+  void buildFrame() override { apply(kit::WindowRow{"Paged", 320, 240, 0, 0, "fixed"}); }
+  void buildControls() override { create(kPaged); }
 };
 
 // A window too narrow for the menus of its menu bar.
@@ -204,6 +223,52 @@ TEST_F(Style, GroupBoxFramesOfEverySizeAreClosedAndFilled) {
   for (const std::string& name : w.names) {
     SCOPED_TRACE(name);
     EXPECT_EQ(frameOf(*kt::grab(w.control(name))).fault, "");
+  }
+}
+
+// How far apart two colours are: the sum of their channels' differences.
+int apart(kit::Colour a, kit::Colour b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
+
+// The colours of the Paged window's group box, read from the window below
+// the title: the bottom row of the frame, its inside, and the page below
+// the box.
+struct Shades {
+  kit::Colour outline, inside, page;
+};
+
+Shades shadesOf(Paged& w) {
+  kit::Control& box = w.control("Box");
+  const int x = box.left() + box.width() / 2;
+  const int bottom = box.top() + box.height() - 1;
+  return {kt::pixel(w, x, bottom), kt::pixel(w, x, bottom - box.height() / 3), kt::pixel(w, x, bottom + 8)};
+}
+
+// On a light and on a dark palette, a group box's outline stands apart from
+// its inside and from the tab page around it (where the program's boxes
+// all are) by at least as much as the toolkit's own frame's does on that
+// palette, measured on the same page.
+TEST_F(Style, AGroupBoxOutlineStandsOutOnLightAndDarkPalettes) {
+  struct Case {
+    const char* name;
+    std::optional<kit::Colour> window;  // none: the program's own palette
+  };
+  const Case cases[] = {{"light (the program's own)", std::nullopt}, {"dark", kit::Colour{53, 53, 53}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<kt::ApplicationPalette> palette;
+    if (c.window) palette.emplace(*c.window);
+    Paged& w = kit::instance<Paged>();
+    const Shades own = shadesOf(w);
+    const Shades base = [&] {
+      const kt::InBaseStyle toolkits(w.control("Box"));
+      return shadesOf(w);
+    }();
+    EXPECT_EQ(own.page, base.page);  // read beside the box, whatever draws it
+    EXPECT_GT(apart(base.outline, base.inside), 0);
+    EXPECT_GE(apart(own.outline, own.inside), apart(base.outline, base.inside));
+    EXPECT_GE(apart(own.outline, own.page), apart(base.outline, base.page));
+    w.close();
+    kt::settle();
   }
 }
 

@@ -65,19 +65,42 @@ QRect groupBoxFrameRect(const QStyle& style, const QStyleOptionGroupBox& box, co
   return QRect(QPoint(box.rect.left(), top + kTitleGap), box.rect.bottomRight());
 }
 
-// The frame of a group box: a rounded rectangle one pixel wide, a shade
-// darker than the window, its inside a shade lighter, as the tab pages are:
-// the box reads as a panel beside the fields and buttons.
+// A colour moved the given share of the way to white.
+QColor towardWhite(const QColor& colour, int percent) {
+  const auto channel = [percent](int value) { return value + (255 - value) * percent / 100; };
+  return QColor(channel(colour.red()), channel(colour.green()), channel(colour.blue()));
+}
+
+// The colours of a group box's frame, from the window's. On a light window
+// the outline is a shade darker than the window and the inside a shade
+// lighter, as the tab pages are: the box reads as a panel beside the fields
+// and buttons. A shade darker than a dark window hardly shows (on 53,53,53:
+// an outline at 50 round an inside at 55, on a page at 67), so there the
+// outline is the lighter line, as the toolkit's own frame's is, and the
+// inside again a shade lighter than the window, just under the page as on
+// a light window; both moved towards white rather than scaled, so that a
+// black window has a frame too.
+struct FrameColours {
+  QColor outline, inside;
+};
+
+FrameColours frameColours(const QColor& window) {
+  if (window.lightness() >= 128) return {window.darker(107), window.lighter(104)};
+  return {towardWhite(window, 16), towardWhite(window, 6)};
+}
+
+// The frame of a group box: a rounded rectangle one pixel wide round a
+// filled inside.
 void drawGroupBoxFrame(QPainter* painter, const QRect& frame, const QPalette& palette) {
   if (frame.width() < 2 || frame.height() < 2) return;
-  const QColor window = palette.color(QPalette::Window);
+  const FrameColours colours = frameColours(palette.color(QPalette::Window));
   // The inside is a plain fill, the outline alone is smoothed: smoothing
   // the whole shape would cost a pass over every pixel of the box.
   drawInBands(painter, frame, [&](int, int) {
-    painter->fillRect(frame.adjusted(1, 1, -1, -1), window.lighter(104));
+    painter->fillRect(frame.adjusted(1, 1, -1, -1), colours.inside);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    painter->setPen(QPen(window.darker(107), 1));
+    painter->setPen(QPen(colours.outline, 1));
     painter->setBrush(Qt::NoBrush);
     painter->drawRoundedRect(QRectF(frame).adjusted(0.5, 0.5, -0.5, -0.5), kFrameRadius, kFrameRadius);
     painter->restore();

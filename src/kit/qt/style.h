@@ -15,7 +15,8 @@ QStyle* makeBaseStyle();
 // The base style with a focus frame on every push button that has the
 // keyboard focus (the default button's own outline looks the same with and
 // without the focus, so it needs a mark of its own), and a group box frame
-// of the program's own, drawn from painter primitives. Start-up measures
+// of the program's own, drawn from painter primitives in shades of the
+// window colour, on light and dark palettes alike. Start-up measures
 // (README, "Start-up measures"): the menu bar's overflow button gets its
 // icon when it first shows, not as the menu bar is made, since the base
 // style reads it through the image plugins; shapes taller than 64 rows are
