@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 #include "kit/qt/internal.h"
+#include "kit/wholepicture.h"
 
 namespace kit {
 
@@ -76,11 +78,20 @@ PictureRef openPicture(const std::string& fileName) {
   const QString path = qs(*folder) + "/" + qs(fileName);
   // Only a regular file: a pipe or a device would block or never end.
   if (!QFileInfo(path).isFile()) return nullptr;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return nullptr;
+  // A file that is not whole gives no picture: the toolkit's readers would
+  // fill in a cut or corrupt GIF or JPEG and show it garbled.
+  const QByteArray bytes = file.readAll();
+  if (!pictureIsWhole(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) || !file.seek(0))
+    return nullptr;
   QImage image;
   {
     // A damaged file gives no picture, and nothing on the terminal.
     const detail::Silence quiet;
-    QImageReader reader(path);
+    // Read from the file itself, so that the reader goes by its name as
+    // well as its contents, as ever.
+    QImageReader reader(&file);
     image = reader.read();
   }
   if (image.isNull()) return nullptr;

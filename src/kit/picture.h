@@ -49,7 +49,8 @@ std::optional<std::string> resourcesFolder();
 void setResourcesFolder(std::optional<std::string> folder);
 
 // Reads and decodes a file of the resources folder. No folder, a missing
-// file or one that does not decode gives nullptr; nothing is reported.
+// file or one that does not decode whole (kit/wholepicture.h: a cut or
+// corrupt file) gives nullptr; nothing is reported.
 PictureRef openPicture(const std::string& fileName);
 
 // Every file name that openPicture has read successfully, in order.

@@ -311,10 +311,9 @@ TEST_F(PictureResources, PipesAndDamagedFilesGiveNoPictureQuietly) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(pictures::icon1(), nullptr);
   EXPECT_EQ(pictures::arrowdown(), nullptr);
-  const auto cone = pictures::cone();  // what decodes of a cut GIF, or nothing
+  EXPECT_EQ(pictures::cone(), nullptr);  // a cut GIF is not shown garbled either
   const std::string printed = testing::internal::GetCapturedStderr();
   EXPECT_EQ(printed, "");
-  (void)cone;
   fs::remove_all(dir);
 }
 

@@ -1,0 +1,32 @@
+// Whether a picture file is whole: the checks openPicture makes before it
+// decodes a file. The toolkit's GIF and JPEG readers fill in what a cut or
+// corrupt file lacks and give a garbled picture; these checks walk the file
+// as a strict decoder does, without making pixels, so that such a file gives
+// no picture at all.
+#pragma once
+
+#include <string_view>
+
+namespace kit {
+
+// A GIF (87a or 89a) is whole when its header, colour tables and blocks are
+// complete, it holds at least one image, it ends with the trailer, and the
+// LZW data of every image decodes with valid codes to exactly the image's
+// width x height pixels, each of a colour of its colour table, followed by
+// the end code and the end of the data blocks.
+bool gifIsWhole(std::string_view file);
+
+// A JPEG is whole when its segments are complete and it ends with the end
+// marker. In a sequential Huffman-coded frame (the common kind) every scan
+// is also decoded: each block's codes are valid, every component's blocks
+// are all there, restart markers come in order, and each stretch of coded
+// data ends exactly, padded with 1 bits. The coded data of other kinds
+// (progressive, arithmetic) is only walked over.
+bool jpegIsWhole(std::string_view file);
+
+// By the file's signature: a GIF or a JPEG as above; any other format is
+// left to its decoder (the toolkit's PNG reader refuses a cut file or a bad
+// checksum itself).
+bool pictureIsWhole(std::string_view file);
+
+}  // namespace kit
