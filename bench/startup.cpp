@@ -23,8 +23,11 @@
 // --callgrind, children are also run under valgrind's callgrind, which
 // counts on any machine up to the window drawn: one of each counting all
 // threads, one of each counting the main thread alone (the program starts
-// no thread of its own; the toolkit's, such as the raster engine's pool,
-// work beside it); that takes a few seconds a child.
+// no thread of its own, and the raster engine's thread pool never starts in
+// it, as it draws tall shapes in bands; the toolkit's own threads, on X11
+// the reader of the X server's events and the D-Bus connection, work beside
+// it, and in the toolkit alone the pool's too); that takes a few seconds a
+// child.
 //
 // Targets: time at most 1.10 x the toolkit alone, idle memory at most
 // 1.10 x, on a real window system (an X server, Xvfb headless): that is

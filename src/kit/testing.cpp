@@ -605,7 +605,7 @@ PictureRef grabInBaseStyle(Control& control) {
 OverflowIcons menuOverflowIcons(Window& window) {
   settle();
   QMenuBar* bar = static_cast<QMainWindow*>(window.frameWidget())->menuBar();
-  auto* button = bar->findChild<QToolButton*>("qt_menubar_ext_button", Qt::FindDirectChildrenOnly);
+  auto* button = bar->findChild<QToolButton*>(QString(), Qt::FindDirectChildrenOnly);
   if (!button) return {};
   if (!button->isVisible()) return {true, nullptr, nullptr};
   const std::unique_ptr<QStyle> baseStyle(detail::makeBaseStyle());

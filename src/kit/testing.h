@@ -221,9 +221,9 @@ PictureRef grabInBaseStyle(Control& control);
 // The menu bar's overflow button, shown when the menus do not fit the
 // window: its icon as the button holds it, and the icon the toolkit's own
 // style gives it, each drawn at the button's icon size. Both nullptr while
-// the button does not show. The button is the toolkit's, found by the
-// object name it has in Qt 6 (qt_menubar_ext_button): `exists` is false
-// where the menu bar has no child of that name.
+// the button does not show. The button is the toolkit's, found by what it
+// is, the tool button the menu bar holds (the program gives a menu bar no
+// other): `exists` is false where the menu bar holds none.
 struct OverflowIcons {
   bool exists = false;
   PictureRef held, base;

@@ -34,6 +34,14 @@ std::string firstDifference(const kit::Picture& a, const kit::Picture& b) {
   return "";
 }
 
+// Whether a picture shows anything: a pixel not fully transparent.
+bool hasInk(const kit::Picture& p) {
+  for (int y = 0; y < p.height(); ++y)
+    for (int x = 0; x < p.width(); ++x)
+      if (p.pixel(x, y) >> 24 != 0) return true;
+  return false;
+}
+
 // Group boxes as the program has them: titled and untitled, at the
 // platform's size and at the pixel sizes of the tables, narrow and wide.
 const ControlRow kBoxes[] = {
@@ -292,10 +300,10 @@ TEST_F(Style, TheMenuBarOverflowButtonShowsTheToolkitsIcon) {
   Narrow& w = kit::instance<Narrow>();
   ASSERT_TRUE(kt::waitUntilShown(w, 2000));
   const kt::OverflowIcons icons = kt::menuOverflowIcons(w);
-  // The program's style finds the button by the name the toolkit gives it;
-  // a toolkit that names it otherwise has nothing for this test.
-  if (!icons.exists) GTEST_SKIP() << "this toolkit's menu bar has no child named qt_menubar_ext_button";
+  ASSERT_TRUE(icons.exists) << "the menu bar holds no tool button";
   ASSERT_TRUE(icons.held && icons.base) << "the overflow button does not show";
+  // Not blank, and the toolkit's own icon.
+  EXPECT_TRUE(hasInk(*icons.held)) << "the overflow button shows no icon";
   EXPECT_EQ(firstDifference(*icons.held, *icons.base), "");
   w.close();
   kt::settle();

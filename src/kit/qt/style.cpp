@@ -13,10 +13,18 @@ namespace kit::detail {
 namespace {
 
 // The menu bar's overflow button: the arrow that lists the menus that do
-// not fit, made with the menu bar and shown only when they do not fit.
+// not fit, shown only when they do not fit. It is known by what it is, a
+// tool button the menu bar holds that is none of its corner widgets (the
+// program gives it none), and by no name.
 bool isOverflowButton(const QObject* object) {
-  return object && qobject_cast<const QToolButton*>(object) && qobject_cast<const QMenuBar*>(object->parent()) &&
-         object->objectName() == QLatin1String("qt_menubar_ext_button");
+  const auto* button = qobject_cast<const QToolButton*>(object);
+  const auto* bar = button ? qobject_cast<const QMenuBar*>(button->parent()) : nullptr;
+  return bar && bar->cornerWidget(Qt::TopLeftCorner) != button && bar->cornerWidget(Qt::TopRightCorner) != button;
+}
+
+bool holdsOverflowButton(const QMenuBar& bar) {
+  const QObjectList& children = bar.children();
+  return std::any_of(children.begin(), children.end(), isOverflowButton);
 }
 
 // Tall shapes are drawn in bands of this many rows. The raster engine hands
@@ -149,9 +157,11 @@ void ProgramStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
 }
 
 QIcon ProgramStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
-  // Asked for by the overflow button as the menu bar is made; the button
-  // gets it when it first shows (eventFilter).
-  if (icon == SP_ToolBarHorizontalExtensionButton && qobject_cast<const QMenuBar*>(widget)) return QIcon();
+  // Asked for by the overflow button's menu bar; the button gets it when it
+  // shows (eventFilter). Withheld only where the bar holds a button this
+  // style knows to give it to: else the toolkit's icon, read now.
+  const auto* bar = qobject_cast<const QMenuBar*>(widget);
+  if (icon == SP_ToolBarHorizontalExtensionButton && bar && holdsOverflowButton(*bar)) return QIcon();
   return QProxyStyle::standardIcon(icon, option, widget);
 }
 
@@ -161,9 +171,12 @@ void ProgramStyle::polish(QWidget* widget) {
 }
 
 bool ProgramStyle::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show && isOverflowButton(watched)) {
+  // Whenever the button shows or paints without an icon, whatever took it
+  // away and whenever, it gets the icon the base style gives it, asked as
+  // the menu bar asks.
+  const QEvent::Type type = event->type();
+  if ((type == QEvent::Show || type == QEvent::Paint) && isOverflowButton(watched)) {
     auto* button = static_cast<QToolButton*>(watched);
-    // The icon the base style gives it, asked as the menu bar asks.
     if (button->icon().isNull())
       button->setIcon(baseStyle()->standardIcon(SP_ToolBarHorizontalExtensionButton, nullptr, button->parentWidget()));
   }

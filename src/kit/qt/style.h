@@ -17,11 +17,12 @@ QStyle* makeBaseStyle();
 // without the focus, so it needs a mark of its own), and a group box frame
 // of the program's own, drawn from painter primitives in shades of the
 // window colour, on light and dark palettes alike. Start-up measures
-// (README, "Start-up measures"): the menu bar's overflow button gets its
-// icon when it first shows, not as the menu bar is made, since the base
-// style reads it through the image plugins; shapes taller than 64 rows are
-// drawn in bands, so that drawing never waits on the toolkit's thread pool.
-// Both look exactly as the base style draws.
+// (README, "Start-up measures"): the menu bar's overflow button (known by
+// what it is, a tool button of the menu bar) gets its icon when it shows,
+// not as the menu bar is made, since the base style reads it through the
+// image plugins; shapes taller than 64 rows are drawn in bands, so that
+// drawing never waits on the toolkit's thread pool. Both look exactly as
+// the base style draws.
 class ProgramStyle : public QProxyStyle {
  public:
   ProgramStyle();
