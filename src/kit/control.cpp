@@ -18,20 +18,17 @@ bool kindHasText(Kind k) {
     case Kind::Rectangle:
     case Kind::Line:
     case Kind::Separator:
-    case Kind::UpDownArrows:
-      return false;
-    default:
-      return true;
+    case Kind::UpDownArrows: return false;
+    default: return true;
   }
 }
 
-Control::Control(Window& window, Kind kind, std::string name)
-    : window_(window), kind_(kind), name_(std::move(name)) {}
+Control::Control(Window& window, Kind kind, std::string name) : window_(window), kind_(kind), name_(std::move(name)) {}
 
 Control::~Control() = default;
 
-QWidget* Control::widget() const {
-  if (!widget_) window_.realise(const_cast<Control&>(*this));
+QWidget* Control::widget() {
+  if (!widget_) window_.realise(*this);
   return widget_;
 }
 
@@ -195,7 +192,7 @@ void Control::applyFont() {
 
 std::string Control::text() const { return {}; }
 
-DrawnText Control::drawing() const {
+DrawnText Control::drawing() {
   const int own = textSize();
   return DrawnText{text(), own, own, true, false, false};
 }

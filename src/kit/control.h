@@ -86,10 +86,10 @@ class Control {
   // itself where it fits, else the text rounded or shortened to fit. A
   // field being edited draws its real text. Kinds that draw no text of
   // their own give text().
-  std::string drawnText() const { return drawing().text; }
+  std::string drawnText() { return drawing().text; }
   // How it draws its text: the characters, the pixel size and the face.
   // Kinds that draw no text of their own give text() as it is.
-  virtual DrawnText drawing() const;
+  virtual DrawnText drawing();
   // What the control's tooltip shows: the whole text where the control
   // draws less of it, and its help tag.
   virtual std::string toolTip() const;
@@ -107,7 +107,7 @@ class Control {
 
   // The widget (only the framework layer looks inside); made, with the
   // widgets of the rest of its tab, when first asked for.
-  QWidget* widget() const;
+  QWidget* widget();
   bool realised() const { return widget_ != nullptr; }
   // Framework use: set the text size before the layout list is applied.
   void setTextSize(int pixels);
@@ -139,7 +139,7 @@ class Control {
   Window& window_;
   Kind kind_;
   std::string name_;
-  mutable QWidget* widget_ = nullptr;
+  QWidget* widget_ = nullptr;
 
   bool visible_ = true;
   bool enabled_ = true;

@@ -13,14 +13,16 @@
 namespace kit {
 
 // ---------------------------------------------------------------- TabPanel
-// The tab control is made at once: the window's pages hang on it.
+// The tab control is made at once (Window::create): the window's pages hang on
+// it, so its readers find its widget made.
 
 QWidget* TabPanel::makeWidget(QWidget* parent) { return new QTabWidget(parent); }
 
-int TabPanel::value() const { return static_cast<QTabWidget*>(widget())->currentIndex(); }
+const QTabWidget& TabPanel::tabs() const { return *static_cast<const QTabWidget*>(widget_); }
+int TabPanel::value() const { return tabs().currentIndex(); }
 void TabPanel::setValue(int index) { static_cast<QTabWidget*>(widget())->setCurrentIndex(index); }
-int TabPanel::tabCount() const { return static_cast<QTabWidget*>(widget())->count(); }
-std::string TabPanel::caption(int index) const { return ss(static_cast<QTabWidget*>(widget())->tabText(index)); }
+int TabPanel::tabCount() const { return tabs().count(); }
+std::string TabPanel::caption(int index) const { return ss(tabs().tabText(index)); }
 std::string TabPanel::text() const { return caption(value()); }
 
 void TabPanel::apply(const LayoutEntry& e) {
@@ -37,7 +39,6 @@ void TabPanel::apply(const LayoutEntry& e) {
     Control::apply(e);
   }
 }
-
 
 // ---------------------------------------------------------------- RowList
 
@@ -194,7 +195,7 @@ void Listbox::showSelection() {
   table->viewport()->update();
 }
 
-DrawnText Listbox::drawing() const {
+DrawnText Listbox::drawing() {
   if (listIndex() < 0) return Control::drawing();
   auto* list = static_cast<detail::ListWidget*>(widget());
   return static_cast<detail::CellDelegate*>(list->itemDelegate())->drawnCell(qs(text()), list->columnWidth(0));

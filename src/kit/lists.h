@@ -8,6 +8,8 @@
 
 #include "kit/control.h"
 
+class QTabWidget;
+
 namespace kit {
 
 class TabPanel : public Control {
@@ -23,6 +25,7 @@ class TabPanel : public Control {
  private:
   using Control::Control;
   QWidget* makeWidget(QWidget* parent) override;
+  const QTabWidget& tabs() const;
   friend class Window;
 };
 
@@ -77,7 +80,7 @@ class PopupMenu : public RowList {
 class Listbox : public RowList {
  public:
   // Draws its selected row as kit/fitting.h says.
-  DrawnText drawing() const override;
+  DrawnText drawing() override;
   void apply(const LayoutEntry& entry) override;
 
   // The heading of column 0.

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <limits>
 
-#include "kit/shapes.h"
-#include "kit/textcontrols.h"
 #include "kit/qt/controlhelpers.h"
 #include "kit/qt/fonts.h"
 #include "kit/qt/widgets.h"
 #include "kit/services.h"
+#include "kit/shapes.h"
+#include "kit/textcontrols.h"
 #include "kit/window.h"
 
 namespace kit {
@@ -162,7 +162,9 @@ void Label::showOn(QLabel& label) const {
 void Label::align() {
   if (!widget_) return;
   const bool oneLine = !multiline_ && text_.find_first_of("\r\n") == std::string::npos;
-  const Qt::Alignment horizontal = textAlign_ == 1 ? Qt::AlignHCenter : textAlign_ == 2 ? Qt::AlignRight : Qt::AlignLeft;
+  const Qt::Alignment horizontal = textAlign_ == 1   ? Qt::AlignHCenter
+                                   : textAlign_ == 2 ? Qt::AlignRight
+                                                     : Qt::AlignLeft;
   static_cast<QLabel*>(widget_)->setAlignment(horizontal | (oneLine ? Qt::AlignVCenter : Qt::AlignTop));
 }
 
@@ -182,7 +184,7 @@ void Label::apply(const LayoutEntry& e) {
       selectable_ = boolOf(e);
       if (widget_)
         static_cast<QLabel*>(widget_)->setTextInteractionFlags(selectable_ ? Qt::TextSelectableByMouse
-                                                                            : Qt::NoTextInteraction);
+                                                                           : Qt::NoTextInteraction);
       break;
     default: Control::apply(e);
   }
@@ -254,8 +256,13 @@ void TextField::setText(const std::string& text) {
   raise(Event::TextChange);
 }
 
-const DrawnText& TextField::drawn() const {
-  const auto* field = static_cast<detail::FieldWidget*>(widget());
+const DrawnText& TextField::drawn() {
+  widget();
+  return drawnOnWidget();
+}
+
+const DrawnText& TextField::drawnOnWidget() const {
+  const auto* field = static_cast<const detail::FieldWidget*>(widget_);
   const int width = field->textArea().width();
   const double ratio = detail::pixelRatio(field);
   if (!drawn_ || drawnWidth_ != width || drawnRatio_ != ratio) {
@@ -268,10 +275,10 @@ const DrawnText& TextField::drawn() const {
 
 bool TextField::editing() const { return widget_ && static_cast<detail::FieldWidget*>(widget_)->editing(); }
 
-DrawnText TextField::drawing() const { return editing() || password_ ? Control::drawing() : drawn(); }
+DrawnText TextField::drawing() { return editing() || password_ ? Control::drawing() : drawn(); }
 
 std::string TextField::toolTip() const {
-  if (!widget_ || password_ || drawn().whole) return Control::toolTip();
+  if (!widget_ || password_ || drawnOnWidget().whole) return Control::toolTip();
   return detail::wholeTextTip(lastText_, Control::toolTip());
 }
 

@@ -48,7 +48,7 @@ class Label : public Control {
   int shownTextSize() const { return drawn().pixelSize; }
   // Whether every character of the text is drawn.
   bool showsWhole() const { return drawn().whole; }
-  DrawnText drawing() const override { return drawn(); }
+  DrawnText drawing() override { return drawn(); }
   std::string toolTip() const override;
 
   // Framework use: gives the label's widget, as it is painted, the text,
@@ -112,9 +112,9 @@ class TextField : public Control {
 
   // How the text is drawn in the field's text area when it is not being
   // edited; a field being edited draws its real text.
-  const DrawnText& drawn() const;
+  const DrawnText& drawn();
   bool editing() const;
-  DrawnText drawing() const override;
+  DrawnText drawing() override;
   std::string toolTip() const override;
 
  private:
@@ -123,6 +123,8 @@ class TextField : public Control {
   void syncWidget() override;
   void applyFont() override;
   void boxChanged() override { drawn_.reset(); }
+  // drawn(), once the widget is made.
+  const DrawnText& drawnOnWidget() const;
   std::string lastText_;
   int limit_ = 0;  // characters, 0 for none
   Colour backColor_ = kWhite;
@@ -131,7 +133,7 @@ class TextField : public Control {
   bool cursorAtStart_ = false;
   std::string cueText_;
   mutable std::unique_ptr<DrawnText> drawn_;
-  mutable int drawnWidth_ = -1;  // the text area's width drawn_ was worked out for
+  mutable int drawnWidth_ = -1;    // the text area's width drawn_ was worked out for
   mutable double drawnRatio_ = 0;  // the pixel ratio of the device it was measured on
   friend class Window;
 };

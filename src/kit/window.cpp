@@ -22,7 +22,7 @@ namespace {
 
 struct Registry {
   std::vector<std::pair<std::type_index, Window*>> live;  // by class
-  std::vector<Window*> order;                              // front first
+  std::vector<Window*> order;                             // front first
   Window* main = nullptr;
 };
 
@@ -174,11 +174,13 @@ Control& Window::control(std::string_view name) {
 }
 
 void Window::noControl(std::string_view name) const {
-  // While a part is made, no other part is: its controls and those of the
-  // parts waiting are not there yet.
+  // While a part is made, no other part is: its own controls not created
+  // yet and those of the parts waiting are not there, and nothing here
+  // tells them from a name no part has.
   if (makingPart())
-    throw std::out_of_range("control " + std::string(name) + " of window " + className_ +
-                            " is asked for while a page is being made, before it is made");
+    throw std::out_of_range("window " + className_ + " has no control " + std::string(name) +
+                            " made yet: while a page is being made, the name is unknown or its control is made "
+                            "later");
   throw std::out_of_range("window " + className_ + " has no control " + std::string(name));
 }
 
@@ -460,6 +462,11 @@ Window& adopt(std::type_index type, std::unique_ptr<Window> window) {
     throw;
   }
   return *window.release();
+}
+
+void alreadyOpen(const Window& window) {
+  throw std::logic_error("window " + window.className() +
+                         " is open already: a window of its class is made from arguments only when none is live");
 }
 
 }  // namespace detail

@@ -167,10 +167,11 @@ class Window {
   Control& add(std::unique_ptr<Control> control);
   // A control by name among those made, making nothing.
   Control* findMade(std::string_view name) const;
-  // Makes the waiting part at `index`, or a part asked for with the key
-  // `key` (its place in creation order).
+  // Makes the waiting part at `index`.
   void makePart(std::size_t index);
   bool makingPart() const { return partKey_ >= 0; }
+  // Makes a part: runs `create` with `key` (its place in creation order)
+  // and `tab` as the part being made.
   void runPart(int key, int tab, const std::function<void()>& create);
   void makeWaitingPartsOf(int tab);
   bool tabShown(int tab) const;
@@ -215,22 +216,28 @@ class Window {
   int partKey_ = -1;
   int partTab_ = 0;
   std::unordered_map<std::string_view, Control*> byName_;  // views of the controls' own names
-  std::vector<Control*> focusOrder_;  // the keyboard order of every control
-  std::set<int> realisedTabs_;        // tabs whose widgets are made
+  std::vector<Control*> focusOrder_;                       // the keyboard order of every control
+  std::set<int> realisedTabs_;                             // tabs whose widgets are made
   std::vector<std::pair<std::string, std::function<bool()>>> menuHandlers_;
 };
 
 namespace detail {
 Window* liveWindow(std::type_index type);
 Window& adopt(std::type_index type, std::unique_ptr<Window> window);
+[[noreturn]] void alreadyOpen(const Window& window);
 }  // namespace detail
 
 // The instance request of a window class: the live window (shown or hidden)
 // or, when there is none, a new one made from the arguments and built with
-// all its controls.
+// all its controls. Arguments are for making one: given while a window of
+// the class is live, they could not be honoured, and the request throws
+// std::logic_error rather than hand back a window made otherwise.
 template <class T, class... Args>
 T& instance(Args&&... args) {
-  if (Window* w = detail::liveWindow(typeid(T))) return static_cast<T&>(*w);
+  if (Window* w = detail::liveWindow(typeid(T))) {
+    if constexpr (sizeof...(Args) > 0) detail::alreadyOpen(*w);
+    return static_cast<T&>(*w);
+  }
   return static_cast<T&>(detail::adopt(typeid(T), std::make_unique<T>(std::forward<Args>(args)...)));
 }
 

@@ -34,7 +34,7 @@ std::string handlersOf(const kit::Control& c) {
 }
 
 // Everything a test or the driver can read of a control.
-std::string describe(const kit::Control& c) {
+std::string describe(kit::Control& c) {
   std::string out = c.name() + " " + std::string(kit::kindName(c.kind())) + " " + kt::stateLine(c) + " text=\"" +
                     kt::escaped(c.text()) + "\" drawn=\"" + kt::escaped(c.drawnText()) + "\" tip=\"" +
                     kt::escaped(c.toolTip()) + "\" at " + std::to_string(c.left()) + "," + std::to_string(c.top()) +

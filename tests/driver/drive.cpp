@@ -86,6 +86,15 @@ class Driver {
     return static_cast<kit::TextField&>(c);
   }
 
+  // A control keys can reach: one that does not show or is disabled never
+  // has the focus, and keys sent its way would go to whatever field has it.
+  template <class C>
+  static C& withFocus(C& c, const std::string& path) {
+    if (!c.shown()) throw Failure{path + " is not shown"};
+    if (!c.enabled()) throw Failure{path + " is not enabled"};
+    return c;
+  }
+
   static kit::RowList& rows(const std::string& path) {
     kit::Control& c = control(path);
     if (c.kind() != kit::Kind::PopupMenu && c.kind() != kit::Kind::Listbox)
@@ -140,7 +149,8 @@ class Driver {
       kit::updateMenus();
       for (const auto& menu : kit::applicationMenuBar()->menus())
         for (const auto& item : menu->items())
-          if (!item->separator()) std::cout << item->name() << " " << (item->enabled() ? "enabled" : "disabled") << "\n";
+          if (!item->separator())
+            std::cout << item->name() << " " << (item->enabled() ? "enabled" : "disabled") << "\n";
     } else if (command == "tab") {
       kit::Window& w = window("Window1");
       const int n = number(rest);
@@ -151,10 +161,10 @@ class Driver {
       kt::replaceText(field(path), rest);
     } else if (command == "type") {
       const std::string path = word(rest);
-      kt::typeText(field(path), rest);
+      kt::typeText(withFocus(field(path), path), rest);
     } else if (command == "key") {
       const std::string path = word(rest);
-      if (!kt::pressKey(control(path), rest)) throw Failure{"unknown key " + rest};
+      if (!kt::pressKey(withFocus(control(path), path), rest)) throw Failure{"unknown key " + rest};
     } else if (command == "click") {
       kit::Control& c = control(rest);
       if (!c.shown()) throw Failure{rest + " is not shown"};
@@ -175,7 +185,7 @@ class Driver {
     } else if (command == "get") {
       std::cout << kt::escaped(control(rest).text()) << "\n";
     } else if (command == "state") {
-      const kit::Control& c = control(rest);
+      kit::Control& c = control(rest);
       std::cout << kt::stateLine(c);
       // The characters the control draws of its text, where it draws one.
       if (kit::drawsFittedText(c.kind())) {
@@ -186,8 +196,8 @@ class Driver {
       std::cout << "\n";
     } else if (command == "windows") {
       for (kit::Window* w : kit::windows())
-        std::cout << w->className() << " \"" << kt::nativeTitle(*w) << "\" "
-                  << (w->visible() ? "visible" : "hidden") << " " << w->width() << " " << w->height() << "\n";
+        std::cout << w->className() << " \"" << kt::nativeTitle(*w) << "\" " << (w->visible() ? "visible" : "hidden")
+                  << " " << w->width() << " " << w->height() << "\n";
     } else if (command == "controls") {
       for (const auto& c : window(rest).controls()) std::cout << c->name() << " " << kit::kindName(c->kind()) << "\n";
     } else if (command == "messages") {

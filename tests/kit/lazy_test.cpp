@@ -57,8 +57,8 @@ class Twin : public kit::Window {
       bind(n, Event::TextChange, std::function<void()>([this, n] { log.push_back(std::string(n) + " changed"); }));
     for (const char* n : {"Pop1", "Pop2"}) {
       bind(n, Event::Open, std::function<void()>([this, n] {
-        log.push_back(std::string(n) + " open with " + std::to_string(popup(n).rowCount()) + " rows");
-      }));
+             log.push_back(std::string(n) + " open with " + std::to_string(popup(n).rowCount()) + " rows");
+           }));
       bind(n, Event::Change, std::function<void()>([this, n] { log.push_back(std::string(n) + " change"); }));
     }
   }
@@ -158,7 +158,6 @@ TEST(LazyBuild, AWrongRowOnAHiddenTabFailsAtBuild) {
   EXPECT_EQ(kit::liveInstance<BadTwin>(), nullptr);
 }
 
-
 // Parts made when first needed: a window whose tabs' controls come in
 // parts, as the main window's pages do, and one control made after them.
 namespace parts {
@@ -166,8 +165,12 @@ namespace parts {
 const ControlRow kTabs = {"Tabs", Kind::TabPanel, 0, 0, 400, 300, 0, 0, "", 0, "One\rTwo\rThree", ""};
 const ControlRow kFooter = {"Footer", Kind::Label, 0, 280, 400, 20, 0, 0, "", 12, "end", ""};
 
-ControlRow fieldRow(const char* name, int tab) { return {name, Kind::TextClass, 20, 60, 80, 22, tab, 0, "Tabs", 12, "", ""}; }
-ControlRow popupRow(const char* name, int tab) { return {name, Kind::PopupMenu, 20, 90, 80, 22, tab, 1, "Tabs", 12, "", ""}; }
+ControlRow fieldRow(const char* name, int tab) {
+  return {name, Kind::TextClass, 20, 60, 80, 22, tab, 0, "Tabs", 12, "", ""};
+}
+ControlRow popupRow(const char* name, int tab) {
+  return {name, Kind::PopupMenu, 20, 90, 80, 22, tab, 1, "Tabs", 12, "", ""};
+}
 
 class Parted : public kit::Window {
  public:
@@ -175,6 +178,7 @@ class Parted : public kit::Window {
   std::vector<std::string> log;
   bool wrongTab = false;
   bool askEarly = false;  // part 2 asks for its popup before it makes it
+  bool misspell = false;  // part 2 asks for a name no part has
 
  protected:
   void buildFrame() override { apply(kit::WindowRow{"Parted", 400, 300, 0, 0, "fixed"}); }
@@ -186,13 +190,14 @@ class Parted : public kit::Window {
         log.push_back("make " + n);
         create(fieldRow(("F" + n).c_str(), wrongTab && tab == 3 ? 2 : tab));
         if (askEarly && tab == 2) popup("P2");
+        if (misspell && tab == 2) field("F22");
         create(popupRow(("P" + n).c_str(), tab));
         bind("P" + n, Event::Open, std::function<void()>([this, n] {
-          popup("P" + n).addRow("row");
-          popup("P" + n).setListIndex(0);
-          field("F" + n).setText("opened");
-          log.push_back("open " + n);
-        }));
+               popup("P" + n).addRow("row");
+               popup("P" + n).setListIndex(0);
+               field("F" + n).setText("opened");
+               log.push_back("open " + n);
+             }));
       });
     }
     create(kFooter);
@@ -260,16 +265,26 @@ TEST_F(Parts, AControlOfAPartOnAnotherTabIsAnError) {
   EXPECT_THROW(w.control("F3"), kit::LayoutError);
 }
 
+// While a part is made, a name not made yet may be its own control asked
+// for early, another part's, or misspelt: the message allows for each.
 TEST_F(Parts, AskingForAControlOfAPartBeingMadeSaysSo) {
+  const auto error = [](bool askEarly) -> std::string {
+    Parted& w = kit::instance<Parted>();
+    w.askEarly = askEarly;
+    w.misspell = !askEarly;
+    std::string what = "no error";
+    try {
+      w.control("F2");
+    } catch (const std::out_of_range& e) {
+      what = e.what();
+    }
+    w.close();
+    return what;
+  };
+  const std::string notYet = " made yet: while a page is being made, the name is unknown or its control is made later";
+  EXPECT_EQ(error(true), "window parted has no control P2" + notYet);
+  EXPECT_EQ(error(false), "window parted has no control F22" + notYet);
   Parted& w = kit::instance<Parted>();
-  w.askEarly = true;
-  try {
-    w.control("F2");
-    FAIL() << "no error";
-  } catch (const std::out_of_range& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "control P2 of window parted is asked for while a page is being made, before it is made");
-  }
   // Once made, no part is being made: an unknown name is simply unknown.
   try {
     w.control("Nothing");

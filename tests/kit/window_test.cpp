@@ -47,9 +47,11 @@ class Palette : public kit::Window {
 class Document : public kit::Window {
  public:
   Document() : Window("document") {}
+  explicit Document(std::string title) : Window("document"), title_(std::move(title)) {}
+  std::string title_ = "Document";
 
  protected:
-  void buildFrame() override { apply(kit::WindowRow{"Document", 300, 200, 0, 0, "minimize"}); }
+  void buildFrame() override { apply(kit::WindowRow{title_, 300, 200, 0, 0, "minimize"}); }
   void buildControls() override {}
 };
 
@@ -94,6 +96,18 @@ TEST_F(Windows, OneInstanceHideKeepsCloseDestroys) {
   EXPECT_EQ(kit::liveInstance<Palette>(), nullptr);
   Palette& fresh = kit::instance<Palette>();
   EXPECT_EQ(fresh.field("Entry").text(), "start");
+}
+
+// A window is made from arguments only when none of its class is live:
+// while one is, arguments it could not honour are an error, not ignored.
+TEST_F(Windows, ArgumentsForAWindowAlreadyOpenAreAnError) {
+  Document& d = kit::instance<Document>(std::string("Letter"));
+  EXPECT_EQ(d.title(), "Letter");
+  EXPECT_EQ(&kit::instance<Document>(), &d);
+  EXPECT_THROW(kit::instance<Document>(std::string("Memo")), std::logic_error);
+  EXPECT_EQ(d.title(), "Letter");
+  kt::closeBox(d);
+  EXPECT_EQ(kit::instance<Document>(std::string("Memo")).title(), "Memo");
 }
 
 TEST_F(Windows, FrontWindowAndList) {
@@ -173,9 +187,7 @@ class Pictures : public ::testing::Test {
   }
   std::optional<std::string> saved;
   // A two-pixel picture: white, then black.
-  void write(const std::string& name) {
-    std::ofstream(dir / name) << "P3\n2 1\n255\n255 255 255 0 0 0\n";
-  }
+  void write(const std::string& name) { std::ofstream(dir / name) << "P3\n2 1\n255\n255 255 255 0 0 0\n"; }
   fs::path dir;
 };
 

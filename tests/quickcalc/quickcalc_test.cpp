@@ -193,7 +193,7 @@ TEST_F(QuickCalcTest, ALongResultShowsFromItsFirstCharacter) {
   // The expression line draws a long sum smaller, a longer one with its
   // numbers rounded rather than cut.
   run("CLR 0.1 + 0.2 = + 0.1 =");
-  const kit::Label& upper = calc->label("uppertext");
+  kit::Label& upper = calc->label("uppertext");
   EXPECT_EQ(upper.text(), "0.30000000000000004 + 0.1 =");
   EXPECT_TRUE(upper.showsWhole());
   run("CLR 0.1 + 0.2 = + 0.30000000000000004 =");
@@ -213,10 +213,10 @@ TEST_F(QuickCalcTest, WorkedSequence) {
     const char* decision;
   };
   const Step steps[] = {
-      {"12", "", "12", "0"},          {"+", "12 +", "", "1"},         {"3", "12 +", "3", "1"},
-      {"=", "12 + 3 =", "15", "0"},   {"=", "12 + 3 =", "15", "2"},   {"=", "12 + 15 =", "27", "0"},
-      {"-", "27 -", "", "1"},         {"7", "27 -", "7", "1"},        {"-", "20 -", "", "1"},
-      {"5", "20 -", "5", "1"},        {"=", "20 - 5 =", "15", "0"},
+      {"12", "", "12", "0"},        {"+", "12 +", "", "1"},       {"3", "12 +", "3", "1"},
+      {"=", "12 + 3 =", "15", "0"}, {"=", "12 + 3 =", "15", "2"}, {"=", "12 + 15 =", "27", "0"},
+      {"-", "27 -", "", "1"},       {"7", "27 -", "7", "1"},      {"-", "20 -", "", "1"},
+      {"5", "20 -", "5", "1"},      {"=", "20 - 5 =", "15", "0"},
   };
   for (const Step& s : steps) {
     run(s.presses);
@@ -235,20 +235,13 @@ TEST_F(QuickCalcTest, SequencesFromANewWindow) {
     const char* display;
   };
   const Case cases[] = {
-      {"10 - 3 + 2 =", "7 + 2 =", "9"},
-      {"5 x x", "5 x", ""},
-      {"5 x + 2 =", "5 + 2 =", "7"},
-      {"5 + CLR 7 - 2 =", "7 - 2 =", "5"},
-      {"5 = - 3 =", "5 - 3 =", "2"},
-      {"10 - 3 = = x 2 =", "7 x 2 =", "14"},
-      {"10 - 3 = = =", "10 - 7 =", "3"},
-      {"5 = =", "=", "5"},
-      {"007 + 1 =", "007 + 1 =", "8"},
-      {"0.1 + 0.2 =", "0.1 + 0.2 =", "0.30000000000000004"},
-      {"1 / 0 =", "1 / 0 =", "INF"},
-      {"0 / 0 =", "0 / 0 =", "NAN"},
-      {"2 + 9 \u221a", "\u221a(9.0) = ", "3"},
-      {"2 + 9 \u221a =", "2 + 3 =", "5"},
+      {"10 - 3 + 2 =", "7 + 2 =", "9"},        {"5 x x", "5 x", ""},
+      {"5 x + 2 =", "5 + 2 =", "7"},           {"5 + CLR 7 - 2 =", "7 - 2 =", "5"},
+      {"5 = - 3 =", "5 - 3 =", "2"},           {"10 - 3 = = x 2 =", "7 x 2 =", "14"},
+      {"10 - 3 = = =", "10 - 7 =", "3"},       {"5 = =", "=", "5"},
+      {"007 + 1 =", "007 + 1 =", "8"},         {"0.1 + 0.2 =", "0.1 + 0.2 =", "0.30000000000000004"},
+      {"1 / 0 =", "1 / 0 =", "INF"},           {"0 / 0 =", "0 / 0 =", "NAN"},
+      {"2 + 9 \u221a", "\u221a(9.0) = ", "3"}, {"2 + 9 \u221a =", "2 + 3 =", "5"},
   };
   for (const Case& c : cases) {
     run(c.presses);
@@ -350,10 +343,14 @@ TEST_F(QuickCalcTest, KeypadOperatorsRunAndStayOutOfTheDisplay) {
     const char* display;
   };
   const Step steps[] = {
-      {"12 Keypad+", "12 +", ""},  {"3 Keypad*", "15 x", ""},         {"2 Keypad-", "30 -", ""},
-      {"4 Keypad/", "26 /", ""},   {"2 Enter", "26 / 2 =", "13"},
+      {"12 Keypad+", "12 +", ""},
+      {"3 Keypad*", "15 x", ""},
+      {"2 Keypad-", "30 -", ""},
+      {"4 Keypad/", "26 /", ""},
+      {"2 Enter", "26 / 2 =", "13"},
       // Keypad = presses Equals: the first only arms the repeat, the next repeats.
-      {"Keypad=", "26 / 2 =", "13"}, {"Keypad=", "26 / 13 =", "2"},
+      {"Keypad=", "26 / 2 =", "13"},
+      {"Keypad=", "26 / 13 =", "2"},
       {"KeypadClear", "", ""},
   };
   for (const Step& s : steps) {
