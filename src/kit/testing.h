@@ -1,5 +1,6 @@
 // Driving windows as a user does, for tests and the test driver: real
-// mouse and key events sent to the real widgets.
+// mouse and key events sent to the real widgets (kit/testing.cpp); and
+// looking at what they draw (kit/drawingchecks.cpp).
 #pragma once
 
 #include <memory>
@@ -135,6 +136,10 @@ bool waitUntilActive(Window& window, int timeoutMs);
 
 // A picture of the control as it is drawn now, for reading its pixels.
 PictureRef grab(Control& control);
+
+// A picture file as the toolkit's own reader decodes it, with none of the
+// checks openPicture makes first; nullptr when the reader gives nothing.
+PictureRef decodedByToolkit(const std::string& path);
 
 // The space a field draws its fitted text in (kit/fitting.h), in the
 // field's pixels: the inside of its frame, less a pixel on each side.
