@@ -16,23 +16,13 @@
 #include "kit/menu.h"
 #include "kit/testing.h"
 #include "kit/window.h"
+#include "picturediff.h"
 
 namespace {
 
 using kit::ControlRow;
 using kit::Kind;
 namespace kt = kit::testing;
-
-// The first pixel at which two pictures differ, or "" when they are the same.
-std::string firstDifference(const kit::Picture& a, const kit::Picture& b) {
-  if (a.width() != b.width() || a.height() != b.height())
-    return std::to_string(a.width()) + "x" + std::to_string(a.height()) + " against " + std::to_string(b.width()) +
-           "x" + std::to_string(b.height());
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if (a.pixel(x, y) != b.pixel(x, y)) return "pixel " + std::to_string(x) + "," + std::to_string(y);
-  return "";
-}
 
 // Whether a picture shows anything: a pixel not fully transparent.
 bool hasInk(const kit::Picture& p) {
