@@ -18,12 +18,15 @@ bool kindHasText(Kind k) {
     case Kind::Rectangle:
     case Kind::Line:
     case Kind::Separator:
-    case Kind::UpDownArrows: return false;
-    default: return true;
+    case Kind::UpDownArrows:
+      return false;
+    default:
+      return true;
   }
 }
 
-Control::Control(Window& window, Kind kind, std::string name) : window_(window), kind_(kind), name_(std::move(name)) {}
+Control::Control(Window& window, Kind kind, std::string name)
+    : window_(window), kind_(kind), name_(std::move(name)) {}
 
 Control::~Control() = default;
 

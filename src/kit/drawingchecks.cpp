@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QToolButton>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>

@@ -38,6 +38,7 @@ void TabPanel::apply(const LayoutEntry& e) {
   } else {
     Control::apply(e);
   }
+
 }
 
 // ---------------------------------------------------------------- RowList

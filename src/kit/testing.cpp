@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
@@ -300,18 +301,27 @@ std::string nativeTitle(Window& window) {
 std::string stateLine(const Control& c) {
   std::string out = "visible=" + yes(c.visible()) + " shown=" + yes(c.shown()) + " enabled=" + yes(c.enabled());
   switch (c.kind()) {
-    case Kind::RadioButton: out += " value=" + yes(static_cast<const RadioButton&>(c).value()); break;
-    case Kind::CheckBox: out += " value=" + yes(static_cast<const CheckBox&>(c).value()); break;
-    case Kind::TabPanel: out += " value=" + std::to_string(static_cast<const TabPanel&>(c).value()); break;
-    default: break;
+    case Kind::RadioButton:
+      out += " value=" + yes(static_cast<const RadioButton&>(c).value());
+      break;
+    case Kind::CheckBox:
+      out += " value=" + yes(static_cast<const CheckBox&>(c).value());
+      break;
+    case Kind::TabPanel:
+      out += " value=" + std::to_string(static_cast<const TabPanel&>(c).value());
+      break;
+    default:
+      break;
   }
   switch (c.kind()) {
     case Kind::Canvas:
     case Kind::Rectangle:
     case Kind::Line:
     case Kind::Separator:
-    case Kind::UpDownArrows: break;
-    default: out += " bold=" + yes(c.bold());
+    case Kind::UpDownArrows:
+      break;
+    default:
+      out += " bold=" + yes(c.bold());
   }
   if (c.kind() == Kind::PopupMenu || c.kind() == Kind::Listbox)
     out += " listindex=" + std::to_string(static_cast<const RowList&>(c).listIndex());
@@ -386,8 +396,8 @@ bool waitUntilActive(Window& window, int timeoutMs) {
 
 MessageBoxLook messageBoxLook(const std::string& text) {
   auto box = detail::messageBoxFor(text);
-  MessageBoxLook look{
-      detail::ss(box->windowTitle()), box->icon() == QMessageBox::Information, detail::ss(box->text()), {}};
+  MessageBoxLook look{detail::ss(box->windowTitle()), box->icon() == QMessageBox::Information,
+                      detail::ss(box->text()), {}};
   for (QAbstractButton* b : box->buttons()) look.buttons.push_back(detail::ss(b->text()));
   return look;
 }

@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <limits>
 
+#include "kit/shapes.h"
+#include "kit/textcontrols.h"
 #include "kit/qt/controlhelpers.h"
 #include "kit/qt/fonts.h"
 #include "kit/qt/widgets.h"
 #include "kit/services.h"
-#include "kit/shapes.h"
-#include "kit/textcontrols.h"
 #include "kit/window.h"
 
 namespace kit {
@@ -162,9 +162,7 @@ void Label::showOn(QLabel& label) const {
 void Label::align() {
   if (!widget_) return;
   const bool oneLine = !multiline_ && text_.find_first_of("\r\n") == std::string::npos;
-  const Qt::Alignment horizontal = textAlign_ == 1   ? Qt::AlignHCenter
-                                   : textAlign_ == 2 ? Qt::AlignRight
-                                                     : Qt::AlignLeft;
+  const Qt::Alignment horizontal = textAlign_ == 1 ? Qt::AlignHCenter : textAlign_ == 2 ? Qt::AlignRight : Qt::AlignLeft;
   static_cast<QLabel*>(widget_)->setAlignment(horizontal | (oneLine ? Qt::AlignVCenter : Qt::AlignTop));
 }
 
@@ -184,7 +182,7 @@ void Label::apply(const LayoutEntry& e) {
       selectable_ = boolOf(e);
       if (widget_)
         static_cast<QLabel*>(widget_)->setTextInteractionFlags(selectable_ ? Qt::TextSelectableByMouse
-                                                                           : Qt::NoTextInteraction);
+                                                                            : Qt::NoTextInteraction);
       break;
     default: Control::apply(e);
   }

@@ -133,7 +133,7 @@ class TextField : public Control {
   bool cursorAtStart_ = false;
   std::string cueText_;
   mutable std::unique_ptr<DrawnText> drawn_;
-  mutable int drawnWidth_ = -1;    // the text area's width drawn_ was worked out for
+  mutable int drawnWidth_ = -1;  // the text area's width drawn_ was worked out for
   mutable double drawnRatio_ = 0;  // the pixel ratio of the device it was measured on
   friend class Window;
 };

@@ -22,7 +22,7 @@ namespace {
 
 struct Registry {
   std::vector<std::pair<std::type_index, Window*>> live;  // by class
-  std::vector<Window*> order;                             // front first
+  std::vector<Window*> order;                              // front first
   Window* main = nullptr;
 };
 

@@ -216,8 +216,8 @@ class Window {
   int partKey_ = -1;
   int partTab_ = 0;
   std::unordered_map<std::string_view, Control*> byName_;  // views of the controls' own names
-  std::vector<Control*> focusOrder_;                       // the keyboard order of every control
-  std::set<int> realisedTabs_;                             // tabs whose widgets are made
+  std::vector<Control*> focusOrder_;  // the keyboard order of every control
+  std::set<int> realisedTabs_;        // tabs whose widgets are made
   std::vector<std::pair<std::string, std::function<bool()>>> menuHandlers_;
 };
 

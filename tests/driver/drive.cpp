@@ -149,8 +149,7 @@ class Driver {
       kit::updateMenus();
       for (const auto& menu : kit::applicationMenuBar()->menus())
         for (const auto& item : menu->items())
-          if (!item->separator())
-            std::cout << item->name() << " " << (item->enabled() ? "enabled" : "disabled") << "\n";
+          if (!item->separator()) std::cout << item->name() << " " << (item->enabled() ? "enabled" : "disabled") << "\n";
     } else if (command == "tab") {
       kit::Window& w = window("Window1");
       const int n = number(rest);
@@ -196,8 +195,8 @@ class Driver {
       std::cout << "\n";
     } else if (command == "windows") {
       for (kit::Window* w : kit::windows())
-        std::cout << w->className() << " \"" << kt::nativeTitle(*w) << "\" " << (w->visible() ? "visible" : "hidden")
-                  << " " << w->width() << " " << w->height() << "\n";
+        std::cout << w->className() << " \"" << kt::nativeTitle(*w) << "\" "
+                  << (w->visible() ? "visible" : "hidden") << " " << w->width() << " " << w->height() << "\n";
     } else if (command == "controls") {
       for (const auto& c : window(rest).controls()) std::cout << c->name() << " " << kit::kindName(c->kind()) << "\n";
     } else if (command == "messages") {

@@ -57,8 +57,8 @@ class Twin : public kit::Window {
       bind(n, Event::TextChange, std::function<void()>([this, n] { log.push_back(std::string(n) + " changed"); }));
     for (const char* n : {"Pop1", "Pop2"}) {
       bind(n, Event::Open, std::function<void()>([this, n] {
-             log.push_back(std::string(n) + " open with " + std::to_string(popup(n).rowCount()) + " rows");
-           }));
+        log.push_back(std::string(n) + " open with " + std::to_string(popup(n).rowCount()) + " rows");
+      }));
       bind(n, Event::Change, std::function<void()>([this, n] { log.push_back(std::string(n) + " change"); }));
     }
   }
@@ -158,6 +158,7 @@ TEST(LazyBuild, AWrongRowOnAHiddenTabFailsAtBuild) {
   EXPECT_EQ(kit::liveInstance<BadTwin>(), nullptr);
 }
 
+
 // Parts made when first needed: a window whose tabs' controls come in
 // parts, as the main window's pages do, and one control made after them.
 namespace parts {
@@ -165,12 +166,8 @@ namespace parts {
 const ControlRow kTabs = {"Tabs", Kind::TabPanel, 0, 0, 400, 300, 0, 0, "", 0, "One\rTwo\rThree", ""};
 const ControlRow kFooter = {"Footer", Kind::Label, 0, 280, 400, 20, 0, 0, "", 12, "end", ""};
 
-ControlRow fieldRow(const char* name, int tab) {
-  return {name, Kind::TextClass, 20, 60, 80, 22, tab, 0, "Tabs", 12, "", ""};
-}
-ControlRow popupRow(const char* name, int tab) {
-  return {name, Kind::PopupMenu, 20, 90, 80, 22, tab, 1, "Tabs", 12, "", ""};
-}
+ControlRow fieldRow(const char* name, int tab) { return {name, Kind::TextClass, 20, 60, 80, 22, tab, 0, "Tabs", 12, "", ""}; }
+ControlRow popupRow(const char* name, int tab) { return {name, Kind::PopupMenu, 20, 90, 80, 22, tab, 1, "Tabs", 12, "", ""}; }
 
 class Parted : public kit::Window {
  public:
@@ -193,11 +190,11 @@ class Parted : public kit::Window {
         if (misspell && tab == 2) field("F22");
         create(popupRow(("P" + n).c_str(), tab));
         bind("P" + n, Event::Open, std::function<void()>([this, n] {
-               popup("P" + n).addRow("row");
-               popup("P" + n).setListIndex(0);
-               field("F" + n).setText("opened");
-               log.push_back("open " + n);
-             }));
+          popup("P" + n).addRow("row");
+          popup("P" + n).setListIndex(0);
+          field("F" + n).setText("opened");
+          log.push_back("open " + n);
+        }));
       });
     }
     create(kFooter);

@@ -276,8 +276,7 @@ std::array<float, 9> sequenceRow(Sequence kind, float s1, float s2) {
 
 std::array<double, 10> termNumbers(float n) {
   std::array<double, 10> numbers{};
-  for (int j = 1; j <= 10; ++j)
-    numbers[static_cast<size_t>(j - 1)] = static_cast<double>(n) + static_cast<double>(j - 1);
+  for (int j = 1; j <= 10; ++j) numbers[static_cast<size_t>(j - 1)] = static_cast<double>(n) + static_cast<double>(j - 1);
   return numbers;
 }
 
@@ -328,7 +327,8 @@ float quadraticRoot(float A, float B, double discriminant, int sign) {
 
 std::string complexRoot(float A, float B, double discriminant, int sign) {
   return kit::Format(static_cast<double>(B) * -1.0, "-0.0##") + (sign < 0 ? " - sqrt(" : " + sqrt(") +
-         kit::Format(std::fabs(discriminant), "-0.0##") + "i / " + kit::Format(static_cast<double>(A) * 2.0, "-0.0##");
+         kit::Format(std::fabs(discriminant), "-0.0##") + "i / " +
+         kit::Format(static_cast<double>(A) * 2.0, "-0.0##");
 }
 
 }  // namespace algebra

@@ -139,8 +139,8 @@ TEST_F(GeometryTabTest, LongFormulasShowWholeInTheirLabels) {
 // wide as it; their text stays inside it, with a pixel to spare.
 TEST_F(GeometryTabTest, FormulasStayInsideTheGreyBox) {
   fill({{"ttribase", "234.5"}, {"ttriheight", "345.76"}, {"circleradius", "123.45"}, {"sqrside", "1e20"}});
-  for (const char* button :
-       {"PushButton15", "PushButton16", "PushButton17", "PushButton18", "PushButton13", "PushButton14"})
+  for (const char* button : {"PushButton15", "PushButton16", "PushButton17", "PushButton18", "PushButton13",
+                             "PushButton14"})
     click(button);
   for (FormulaWindow* formulas : {static_cast<FormulaWindow*>(kit::liveInstance<trianglewindow>()),
                                   static_cast<FormulaWindow*>(kit::liveInstance<circlewindow>()),
@@ -257,8 +257,8 @@ TEST_F(GeometryTabTest, CylinderWindowLaysTheEndDiscsOverItsPicture) {
   cylinderwindow& w = *kit::liveInstance<cylinderwindow>();
   std::vector<std::string> names;
   for (const auto& c : w.controls()) names.push_back(c->name());
-  EXPECT_EQ(names,
-            (std::vector<std::string>{"Canvas1", "StaticText1", "Rectangle1", "cylinderdisplay1", "cylinderdisplay2"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"Canvas1", "StaticText1", "Rectangle1", "cylinderdisplay1",
+                                             "cylinderdisplay2"}));
   const kit::Label& overlay = w.label("StaticText1");
   EXPECT_EQ(overlay.text(), " + 2\u03c0r\u00b2");
   EXPECT_EQ(overlay.parentName(), "Canvas1");
