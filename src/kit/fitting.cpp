@@ -19,7 +19,6 @@
 
 #include "kit/qt/fonts.h"
 #include "kit/qt/internal.h"
-#include "kit/testing.h"
 
 namespace kit {
 
@@ -534,8 +533,7 @@ DrawnText detail::drawnAsLaidOutOn(const std::string& text, const TextStyle& sty
   return drawnAt(ladder, 0, detail::displayText(text), true, false);
 }
 
-// Declared with the test helpers (kit/testing.h), defined here beside the
-// cache they read.
+// For tests: the cache as it stands.
 testing::FittingKept testing::fittingKept() { return {cache().entries.size(), cache().bytes}; }
 
 void testing::forgetFittings() {

@@ -18,13 +18,14 @@
 //   and what still does not fit ends in "…".
 // A number is never drawn cut, nor as another number: one whose power of
 // ten is beyond what kit/decimal.h holds is not rounded (drawn whole where
-// it fits, else as "#" marks; inside a text, kept as it is). A text is measured with the metrics of the
-// device it is drawn on. What was worked out for a text, a space, a style
-// and a device is kept, and a text is measured a bounded number of times
-// whatever its length and scripts. The numbers of a text are read and
+// it fits, else as "#" marks; inside a text, kept as it is). A text is
+// measured with the metrics of the device it is drawn on. What was worked
+// out for a text, a space, a style and a device is kept, and a text is
+// measured a bounded number of times whatever its length and scripts. The numbers of a text are read and
 // rounded by kit/decimal.h.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "kit/decimal.h"
@@ -85,5 +86,19 @@ DrawnText drawnInBox(const std::string& text, const TextBox& box, const TextStyl
 // The text as it is, at the style's own size, whatever its box: for a text
 // laid out to run on under other controls.
 DrawnText drawnAsLaidOut(const std::string& text, const TextStyle& style);
+
+namespace testing {
+
+// For tests (beside the helpers of kit/testing.h): what the fitting keeps
+// of the texts it worked out, how many and the bytes they take; and a way
+// to empty it.
+struct FittingKept {
+  size_t entries = 0;
+  size_t bytes = 0;
+};
+FittingKept fittingKept();
+void forgetFittings();
+
+}  // namespace testing
 
 }  // namespace kit

@@ -1,5 +1,6 @@
 #include "kit/picture.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -82,16 +83,16 @@ PictureRef openPicture(const std::string& fileName) {
   if (!file.open(QIODevice::ReadOnly)) return nullptr;
   // A file that is not whole gives no picture: the toolkit's readers would
   // fill in a cut or corrupt GIF or JPEG and show it garbled.
-  const QByteArray bytes = file.readAll();
-  if (!pictureIsWhole(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))) || !file.seek(0))
-    return nullptr;
+  QByteArray bytes = file.readAll();
+  if (!pictureIsWhole(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) return nullptr;
   QImage image;
   {
     // A damaged file gives no picture, and nothing on the terminal.
     const detail::Silence quiet;
-    // Read from the file itself, so that the reader goes by its name as
-    // well as its contents, as ever.
-    QImageReader reader(&file);
+    // Decoded from the bytes just read, the format going by the file's
+    // name first and its contents after, as a reader of the file does.
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, QFileInfo(path).suffix().toLower().toLatin1());
     image = reader.read();
   }
   if (image.isNull()) return nullptr;

@@ -152,15 +152,6 @@ Area fieldTextArea(TextField& field);
 // scaled twice): the pictures grab gives have that many times its size.
 double pixelRatio(Control& control);
 
-// What kit/fitting.h keeps of the texts it worked out: how many, and the
-// bytes they take; and a way to empty it.
-struct FittingKept {
-  size_t entries = 0;
-  size_t bytes = 0;
-};
-FittingKept fittingKept();
-void forgetFittings();
-
 // kit/fitting.h's drawnLine and drawnInBox for a text drawn on a device of
 // the given pixel ratio (a picture of that ratio).
 DrawnText drawnLineAtRatio(const std::string& text, int width, const TextStyle& style, double pixelRatio);

@@ -48,11 +48,13 @@ class Document : public kit::Window {
  public:
   Document() : Window("document") {}
   explicit Document(std::string title) : Window("document"), title_(std::move(title)) {}
-  std::string title_ = "Document";
 
  protected:
   void buildFrame() override { apply(kit::WindowRow{title_, 300, 200, 0, 0, "minimize"}); }
   void buildControls() override {}
+
+ private:
+  std::string title_ = "Document";
 };
 
 class Windows : public ::testing::Test {
@@ -187,7 +189,9 @@ class Pictures : public ::testing::Test {
   }
   std::optional<std::string> saved;
   // A two-pixel picture: white, then black.
-  void write(const std::string& name) { std::ofstream(dir / name) << "P3\n2 1\n255\n255 255 255 0 0 0\n"; }
+  void write(const std::string& name) {
+    std::ofstream(dir / name) << "P3\n2 1\n255\n255 255 255 0 0 0\n";
+  }
   fs::path dir;
 };
 

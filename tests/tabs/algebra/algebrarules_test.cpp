@@ -40,8 +40,9 @@ TEST(AlgebraRules, SolveExponent) {
     const char* exponent;
   };
   const Case cases[] = {
-      {"2", "8", "3"},      {"10", "1000", "3"}, {"2", "0.5", "-1"}, {"2", "10", "3.321928"}, {"1", "5", "INF"},
-      {"1", "0.5", "-INF"}, {"", "", "NAN"},     {"-2", "4", "NAN"}, {"0.5", "8", "-3"},
+      {"2", "8", "3"},     {"10", "1000", "3"}, {"2", "0.5", "-1"}, {"2", "10", "3.321928"},
+      {"1", "5", "INF"},   {"1", "0.5", "-INF"}, {"", "", "NAN"},   {"-2", "4", "NAN"},
+      {"0.5", "8", "-3"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Str(algebra::solveExponent(in(c.base), in(c.answer))), c.exponent) << c.base << " " << c.answer;
@@ -57,25 +58,25 @@ TEST(AlgebraRules, PowerMatchesAnswerAsFarAsTheRoundedEntriesExplain) {
   const Case cases[] = {
       {"2", "3", "8", true},
       {"2", "3", "9", false},
-      {"10", "0.3", "2", false},         // 1.9952624
-      {"2", "0.5", "1.41421356", true},  // the same single
+      {"10", "0.3", "2", false},            // 1.9952624
+      {"2", "0.5", "1.41421356", true},     // the same single
       {"10", "-2", "0.01", true},
-      {"2", "3.321928", "10", true},  // 9.99999951 in double: the exponent's rounding explains it
+      {"2", "3.321928", "10", true},        // 9.99999951 in double: the exponent's rounding explains it
       {"0.2", "2", "0.04", true},
       {"0.1", "-3", "1000", true},
       {"2", "20", "1048576", true},
       // Entries that are exactly their singles leave no room at all.
       {"2", "20", "1048577", false},
       {"10", "6", "1000001", false},
-      {"2", "3.3219", "10", false},  // near misses stay wrong
+      {"2", "3.3219", "10", false},         // near misses stay wrong
       {"3", "4", "81.001", false},
-      {"", "", "", false},               // 0^0 is 1
-      {"", "0.5", "1e-45", false},       // 0 to a rounded exponent is exactly 0
-      {"2", "3", "1e39", false},         // the answer beyond the single range
-      {"1e20", "2", "1e39", true},       // both infinite
-      {"1e39", "-1", "0", true},         // 0 as singles
-      {"1e39", "-1", "1e-45", false},    // an infinite base compares only exactly
-      {"-8", "0.3333333", "-2", false},  // not a number
+      {"", "", "", false},                  // 0^0 is 1
+      {"", "0.5", "1e-45", false},          // 0 to a rounded exponent is exactly 0
+      {"2", "3", "1e39", false},            // the answer beyond the single range
+      {"1e20", "2", "1e39", true},          // both infinite
+      {"1e39", "-1", "0", true},            // 0 as singles
+      {"1e39", "-1", "1e-45", false},       // an infinite base compares only exactly
+      {"-8", "0.3333333", "-2", false},     // not a number
       {"-0.2", "3", "-0.008", true},
       // Exponents "Solve for Exponent" writes: "1.5" states its single
       // exactly, yet it is the solver's answer for the base and answer.
@@ -86,14 +87,14 @@ TEST(AlgebraRules, PowerMatchesAnswerAsFarAsTheRoundedEntriesExplain) {
       {"1", "1e39", "5", false},            // never an infinite exponent
       // Where nothing solves the equation the solver still gives a number
       // (0 for a base of 0 or beyond the range): it answers nothing.
-      {"", "", "52", false},  // 0^0 is 1
+      {"", "", "52", false},                // 0^0 is 1
       {"0", "0", "52", false},
       {"0", "", "0.5", false},
       {"1e39", "0", "52", false},
       {"1", "0", "52", false},
       {"-2", "", "4", false},
       {"2", "", "-4", false},
-      {"1", "7", "1", true},  // 1 to any power
+      {"1", "7", "1", true},                // 1 to any power
       {"0", "3", "0", true},
   };
   for (const Case& c : cases)
@@ -104,7 +105,7 @@ TEST(AlgebraRules, PowerMatchesAnswerAsFarAsTheRoundedEntriesExplain) {
 }
 
 TEST(AlgebraRules, AnExponentJustSolvedMatches) {
-  const char* pairs[][2] = {{"2", "10"},   {"3", "7"},       {"10", "2"},    {"1.5", "100"}, {"0.5", "3"},
+  const char* pairs[][2] = {{"2", "10"},  {"3", "7"},      {"10", "2"},   {"1.5", "100"}, {"0.5", "3"},
                             {"7", "1e-5"}, {"1.01", "1e30"}, {"0.3", "0.7"}, {"25", "5"},    {"1e-20", "1e30"}};
   for (const auto& [base, answer] : pairs) {
     const std::string exponent = Str(algebra::solveExponent(in(base), in(answer)));
@@ -152,13 +153,13 @@ TEST(AlgebraRules, AnEntryIsExactWhenItsTextStatesItsSingle) {
       {"0.5", 0.5f, 0},
       {"2000001", 2000001, 0},
       {"16777216", 16777216, 0},
-      {"16777217", 16777216, 1},  // read as 16777216: half of the spacing 2 above it
-      {"0.1", 0.1f, 0x1p-28},     // half a unit in the last place of 0.1f
+      {"16777217", 16777216, 1},       // read as 16777216: half of the spacing 2 above it
+      {"0.1", 0.1f, 0x1p-28},          // half a unit in the last place of 0.1f
       {"1.5000000", 1.5f, 0},
       {"7.2000003", 7.2000003f, 0x1p-22},
-      {"1e-50", 0, 0x1p-150},  // below the smallest single
-      {"1e39", kInf, 0},       // beyond the range: compared only exactly
-      {"abc", 0, 0},           // reads as 0
+      {"1e-50", 0, 0x1p-150},          // below the smallest single
+      {"1e39", kInf, 0},               // beyond the range: compared only exactly
+      {"abc", 0, 0},                   // reads as 0
   };
   for (const Case& c : cases) {
     const algebra::Entry e = entry(c.text);
@@ -461,7 +462,9 @@ TEST(AlgebraRules, AnAcceptedRowKeepsWhatWasTypedAndNoOtherRowIsAccepted) {
         ++plainlyKept;
       }
       if (kind != Sequence::Neither) {
-        if (!moved) EXPECT_EQ(kind, statedKind(exact)) << what;
+        if (!moved) {
+          EXPECT_EQ(kind, statedKind(exact)) << what;
+        }
         EXPECT_EQ(check.lost(kind), "") << what;
         EXPECT_FALSE(check.clearlyNoSequence()) << what;
         exactAccepted += !moved && few;
@@ -495,8 +498,8 @@ TEST(AlgebraRules, RowAccumulatesInSingleListingUsesTheClosedFormInDouble) {
             (std::array<std::string, 9>{"-1.6", "-0.20000005", "1.1999998", "2.6", "4", "5.3999996", "6.799999",
                                         "8.199999", "9.599998"}));
   EXPECT_EQ(termTexts(Sequence::Arithmetic, s1, s2, 1),
-            (std::array<std::string, 10>{"-3", "-1.6", "-0.20000005", "1.1999999", "2.6", "4", "5.3999996", "6.7999997",
-                                         "8.2", "9.599999"}));
+            (std::array<std::string, 10>{"-3", "-1.6", "-0.20000005", "1.1999999", "2.6", "4", "5.3999996",
+                                         "6.7999997", "8.2", "9.599999"}));
   EXPECT_EQ(rowTexts(Sequence::Arithmetic, 2, 5),
             (std::array<std::string, 9>{"5", "8", "11", "14", "17", "20", "23", "26", "29"}));
   EXPECT_EQ(termTexts(Sequence::Arithmetic, 2, 5, -2),
