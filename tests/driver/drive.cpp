@@ -8,6 +8,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "kit/application.h"
@@ -21,7 +22,7 @@ namespace {
 namespace kt = kit::testing;
 
 // The longest wait for the window system to give a window the keyboard.
-constexpr int kActivationMs = 5000;
+constexpr int kActivationMs = 10000;
 
 struct Failure {
   std::string message;
@@ -39,15 +40,11 @@ class Driver {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       const size_t start = line.find_first_not_of(" \t");
       if (start == std::string::npos || line[start] == '#') continue;
-      try {
-        execute(line.substr(start));
-      } catch (const Failure& f) {
-        std::cerr << "error: line " << number << ": " << f.message << "\n";
-        failed_ = true;
-      } catch (const std::exception& e) {
-        std::cerr << "error: line " << number << ": " << e.what() << "\n";
-        failed_ = true;
-      }
+      const std::vector<std::string> before = shownWindows();
+      attempt(number, [&] { execute(line.substr(start)); });
+      // A command that showed, raised or closed a window, also one that
+      // failed halfway, has the window system move the keyboard.
+      if (shownWindows() != before) attempt(number, waitForKeyboard);
       std::cout.flush();
       if (kit::quitRequested()) break;
     }
@@ -55,7 +52,48 @@ class Driver {
 
   bool failed() const { return failed_; }
 
+  // Runs a step of a line; a failure is reported with the line's number.
+  template <class Step>
+  void attempt(int number, Step step) {
+    try {
+      step();
+    } catch (const Failure& f) {
+      std::cerr << "error: line " << number << ": " << f.message << "\n";
+      failed_ = true;
+    } catch (const std::exception& e) {
+      std::cerr << "error: line " << number << ": " << e.what() << "\n";
+      failed_ = true;
+    }
+  }
+
+  // Waits until the window in front has the keyboard, as the window system
+  // gives it some time after a window shows, comes forward or goes away (on
+  // X11 the X server says so when it comes to it). Until then a key goes
+  // where the window system still sends it, and a late activation of the
+  // window that was in front before would bring that one forward again
+  // after the command. The wait is bounded; a window that never gets the
+  // keyboard is a failure that names it.
+  static void waitForKeyboard() {
+    kit::Window* front = kit::frontWindow();
+    if (!front) return;
+    const std::string name = front->className();
+    if (!kt::waitUntilActive(*front, kActivationMs) || kit::frontWindow() != front)
+      throw Failure{"window " + name + " never got the keyboard (waited " + std::to_string(kActivationMs) + " ms)"};
+    kt::settle();
+  }
+
  private:
+  // The classes of the windows that show, the front one first: a command
+  // that changes them has the window system give the keyboard to another
+  // window, or to the one in front again.
+  static std::vector<std::string> shownWindows() {
+    std::vector<std::string> shown;
+    for (kit::Window* w : kit::windows())
+      if (w->visible()) shown.push_back(w->className());
+    if (kit::Window* front = kit::frontWindow()) shown.insert(shown.begin(), front->className());
+    return shown;
+  }
+
   // Splits off the first word; the rest keeps its inner blanks.
   static std::string word(std::string& rest) {
     const size_t space = rest.find(' ');
@@ -129,13 +167,9 @@ class Driver {
       if (!front) throw Failure{"no window in front"};
       kt::pressShortcut(*front, rest);
     } else if (command == "activate") {
-      // The window in front takes the keyboard first (on X11 it may still be
-      // on its way), so that it cannot come forward again afterwards.
-      if (kit::Window* front = kit::frontWindow()) kt::waitUntilActive(*front, kActivationMs);
-      kit::Window& w = window(rest);
-      w.setVisible(true);
-      kt::waitUntilActive(w, kActivationMs);
-      kt::settle();
+      // Waits for the keyboard even where the window was in front already.
+      window(rest).setVisible(true);
+      waitForKeyboard();
     } else if (command == "front") {
       kit::Window* front = kit::frontWindow();
       std::cout << (front ? front->className() : std::string("none")) << "\n";
@@ -252,6 +286,12 @@ int main(int argc, char** argv) {
   kt::settle();
 
   Driver driver(services);
+  try {
+    Driver::waitForKeyboard();
+  } catch (const Failure& f) {
+    std::cerr << "error: at start: " << f.message << "\n";
+    return 1;
+  }
   if (scriptPath.empty()) {
     driver.run(std::cin);
   } else {
