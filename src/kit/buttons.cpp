@@ -27,8 +27,14 @@ void PushButton::syncWidget() {
   button->setText(qs(caption_));
   button->setDefault(isDefault_);
   button->setProperty("kitStyle", style_);
-  if (hasBackColor_) setColour(widget_, QPalette::Button, backColor_);
+  applyBackColour();
   if (!acceptFocus_) button->setFocusPolicy(Qt::NoFocus);
+}
+
+void PushButton::applyBackColour() {
+  if (!widget_) return;
+  setOwnColours(widget_, {{QPalette::Button, hasBackColor_ ? std::optional(backColor_) : std::nullopt}});
+  applyTextColour();  // its text goes with its background
 }
 
 void PushButton::setCaption(const std::string& text) {
@@ -50,10 +56,13 @@ void PushButton::apply(const LayoutEntry& e) {
       style_ = intOf(e);
       if (button) button->setProperty("kitStyle", style_);
       break;
-    case entryKey("HasBackColor"): hasBackColor_ = boolOf(e); break;
+    case entryKey("HasBackColor"):
+      hasBackColor_ = boolOf(e);
+      applyBackColour();
+      break;
     case entryKey("BackColor"):
       backColor_ = colourOf(e);
-      if (hasBackColor_ && button) setColour(widget_, QPalette::Button, backColor_);
+      applyBackColour();
       break;
     case entryKey("AcceptFocus"):
       acceptFocus_ = boolOf(e);

@@ -17,11 +17,13 @@ class PushButton : public Control {
   bool isDefault() const { return isDefault_; }
   void push();  // as a click
   void apply(const LayoutEntry& entry) override;
+  Surface textSurface() const override { return hasBackColor_ ? Surface::Own : Surface::Button; }
 
  private:
   using Control::Control;
   QWidget* makeWidget(QWidget* parent) override;
   void syncWidget() override;
+  void applyBackColour();
   std::string caption_;
   Colour backColor_ = kBlack;
   bool hasBackColor_ = false;

@@ -1,13 +1,16 @@
 // The control base: its properties and the event chain with its cycle guard.
+#include <QApplication>
 #include <QToolTip>
 #include <QWidget>
 #include <cstdio>
 #include <utility>
 
+#include "kit/contrast.h"
 #include "kit/control.h"
 #include "kit/qt/adapters.h"
 #include "kit/qt/controlhelpers.h"
 #include "kit/qt/fonts.h"
+#include "kit/qt/style.h"
 #include "kit/window.h"
 
 namespace kit {
@@ -172,16 +175,25 @@ void Control::setTextColor(Colour c) {
   applyTextColour();
 }
 
+Surface Control::textSurface() const { return window_.surfaceBehind(*this); }
+
 void Control::applyTextColour() {
   if (!widget_) return;
-  // Black is what the platform's palette draws text in already.
-  const QColor wanted = qc(textColor_);
-  if (widget_->palette().color(QPalette::WindowText) == wanted && widget_->palette().color(QPalette::Text) == wanted &&
-      widget_->palette().color(QPalette::ButtonText) == wanted)
-    return;
-  setColour(widget_, QPalette::WindowText, textColor_);
-  setColour(widget_, QPalette::Text, textColor_);
-  setColour(widget_, QPalette::ButtonText, textColor_);
+  std::optional<Colour> own;  // none: the theme's text colour
+  const Surface on = textSurface();
+  if (on == Surface::Own) {
+    own = textColor_;  // chosen with the surface, black included
+  } else if (textColor_ != kBlack) {
+    // A colour of the lists' own keeps at least the contrast it has on the
+    // light look, where it was chosen.
+    // The theme's palette: read from the application, which has it first
+    // when the theme changes, before the windows have taken it.
+    const QPalette now = QApplication::palette(widget_);
+    const Colour light = colourOf(detail::surfaceColour(on, detail::lightPalette()));
+    own = readableOn(textColor_, colourOf(detail::surfaceColour(on, now)), contrast(textColor_, light));
+  }
+  setOwnColours(widget_, {{QPalette::WindowText, own}, {QPalette::Text, own}, {QPalette::ButtonText, own}});
+  themeColoursOfParts(own.has_value());
 }
 
 void Control::setTextSize(int pixels) {

@@ -34,6 +34,12 @@ inline constexpr int kMaxEventDepth = 200;
 // the receiver it replaces.
 std::function<void(const std::string&)> setEventCycleReporter(std::function<void(const std::string&)> reporter);
 
+// What a control's text is drawn on: a surface the desktop's theme colours
+// (a window, a group box's inside, a tab page, a field, a button), or one
+// the program colours itself: the control's own background, or a rectangle,
+// picture or window colour of its lists beneath it.
+enum class Surface { Own, Window, GroupBox, TabPage, Field, Button };
+
 class Control {
  public:
   virtual ~Control();
@@ -76,6 +82,11 @@ class Control {
   Colour textColor() const { return textColor_; }
   void setTextColor(Colour c);
   int textSize() const { return textSize_; }
+  // What its text is drawn on. Its lists' text colour goes with it: on a
+  // surface of its own, as the lists give it; on the theme's, black (the
+  // platform's default) is the theme's text colour and any other is kept at
+  // least as readable as on the light look (kit/contrast.h).
+  virtual Surface textSurface() const;
 
   // A label's or field's text; a button's, check box's, radio button's or
   // group box's caption; a popup's or list's selected row; a tab control's
@@ -127,7 +138,13 @@ class Control {
   void place();
   // Called after the control's size or place changed.
   virtual void boxChanged() {}
+  // Gives the widget the text colour its lists' colour and its surface make
+  // (textSurface); again whenever either, or the theme, changes.
   void applyTextColour();
+  // The parts of its widget drawn on the theme's colours whatever the
+  // control's text is on (a list's heading), given whether the control
+  // has a text colour of its own, which they would otherwise take.
+  virtual void themeColoursOfParts(bool /*ownText*/) {}
 
   // The creation steps after the control is added: text size, backdrop,
   // the layout list applied.

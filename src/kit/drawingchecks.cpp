@@ -3,6 +3,7 @@
 // fitting at other pixel ratios, the toolkit's own style and palette
 // beside the program's, the ink a control leaves.
 #include <QApplication>
+#include <QHeaderView>
 #include <QImage>
 #include <QImageReader>
 #include <QMainWindow>
@@ -10,11 +11,14 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStyle>
+#include <QTableWidget>
 #include <QToolButton>
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
+#include <map>
 #include <optional>
 
 #include "kit/fitting.h"
@@ -205,6 +209,14 @@ ApplicationPalette::ApplicationPalette(Colour window)
   QApplication::setPalette(QPalette(detail::qc(window)));
 }
 
+ApplicationPalette::ApplicationPalette(const std::vector<Colour>& roles)
+    : saved_(std::make_unique<Saved>(Saved{QApplication::palette()})) {
+  QPalette palette = QApplication::palette();
+  for (std::size_t i = 0; i < roles.size() && i < QPalette::NColorRoles; ++i)
+    if (i != QPalette::NoRole) palette.setColor(static_cast<QPalette::ColorRole>(i), detail::qc(roles[i]));
+  QApplication::setPalette(palette);
+}
+
 ApplicationPalette::~ApplicationPalette() { QApplication::setPalette(saved_->palette); }
 
 struct InBaseStyle::Held {
@@ -273,9 +285,71 @@ Ink inkExtent(Control& control) {
 
 Colour pixel(Window& window, int x, int y) {
   settle();
-  const QColor c = window.contentWidget()->grab().toImage().pixelColor(x, y);
-  return Colour{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                static_cast<std::uint8_t>(c.blue())};
+  return detail::colourOf(window.contentWidget()->grab().toImage().pixelColor(x, y));
+}
+
+PictureRef grabContent(Window& window) {
+  settle();
+  return pictureOf(window.contentWidget()->grab().toImage(), window.className());
+}
+
+namespace {
+
+int apart(const QColor& a, const QColor& b) {
+  return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+}
+
+// The text colour of a widget's palette role, and the colours of an area
+// of the window's content (in the coordinates of the widget's parent): the
+// most common one, and whether any pixel is nearer the text colour than
+// halfway from it (smoothing leaves a small glyph's stems short of it).
+TextOnSurface measured(const QWidget& w, QPalette::ColorRole role, QRect area, const Picture& content) {
+  area &= QRect(0, 0, content.width(), content.height());
+  const QColor text = w.palette().color(role);
+  std::map<std::uint32_t, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[content.pixel(x, y) & 0xffffffu];
+  const auto most =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  const QColor surface = most == counts.end() ? QColor() : QColor::fromRgb(most->first);
+  const bool shows = std::any_of(counts.begin(), counts.end(), [&](const auto& c) {
+    return 2 * apart(QColor::fromRgb(c.first), text) < apart(surface, text);
+  });
+  return {detail::colourOf(text), detail::colourOf(surface), shows};
+}
+
+// The inside of a control that draws a frame round its text: its fill.
+QRect inside(const QWidget& w) { return w.geometry().adjusted(3, 3, -3, -3); }
+
+QRect inParent(const QWidget& part, const QWidget& control) {
+  return QRect(part.mapTo(control.parentWidget(), QPoint(0, 0)), part.size());
+}
+
+}  // namespace
+
+TextOnSurface textOnSurface(Control& control, const Picture& content) {
+  QWidget* w = control.widget();
+  switch (control.kind()) {
+    case Kind::TextField:
+    case Kind::TextClass: return measured(*w, QPalette::Text, inside(*w), content);
+    case Kind::Listbox:
+      return measured(*w, QPalette::Text, inParent(*static_cast<QTableWidget*>(w)->viewport(), *w), content);
+    case Kind::PushButton:
+    case Kind::BevelButton:
+    case Kind::PopupMenu: return measured(*w, QPalette::ButtonText, inside(*w), content);
+    case Kind::GroupBox: {
+      QRect title = w->geometry();
+      title.setHeight(std::min(title.height(), w->fontMetrics().ascent()));
+      return measured(*w, QPalette::WindowText, title, content);
+    }
+    default: return measured(*w, QPalette::WindowText, w->geometry(), content);
+  }
+}
+
+std::optional<TextOnSurface> headingOnSurface(Listbox& list, const Picture& content) {
+  const QHeaderView* heading = static_cast<QTableWidget*>(list.widget())->horizontalHeader();
+  if (!heading->isVisible()) return std::nullopt;
+  return measured(*heading, QPalette::ButtonText, inParent(*heading, *list.widget()), content);
 }
 
 bool saveShot(Window& window, const std::string& path) {

@@ -1,5 +1,6 @@
 // The kinds that choose among rows or pages: popup menus, list boxes and
 // the tab control.
+#include <QApplication>
 #include <QComboBox>
 #include <QFrame>
 #include <QHeaderView>
@@ -206,6 +207,19 @@ void Listbox::setHeading(int column, const std::string& text) {
   if (column != 0) return;
   heading_ = text;
   if (widget_) static_cast<QTableWidget*>(widget_)->setHorizontalHeaderItem(0, new QTableWidgetItem(qs(text)));
+}
+
+void Listbox::themeColoursOfParts(bool ownText) {
+  // The heading is drawn on the theme's button colour, in the theme's text
+  // colour, also where the rows have colours of the program's own.
+  QWidget* heading = static_cast<QTableWidget*>(widget_)->horizontalHeader();
+  const QPalette theme = QApplication::palette(heading);
+  const auto themed = [&](QPalette::ColorRole role) {
+    return ownText ? std::optional(colourOf(theme.color(role))) : std::nullopt;
+  };
+  setOwnColours(heading, {{QPalette::WindowText, themed(QPalette::WindowText)},
+                          {QPalette::Text, themed(QPalette::Text)},
+                          {QPalette::ButtonText, themed(QPalette::ButtonText)}});
 }
 
 void Listbox::applyFont() {

@@ -21,6 +21,7 @@ class TabPanel : public Control {
   std::string caption(int index) const;
   std::string text() const override;
   void apply(const LayoutEntry& entry) override;
+  Surface textSurface() const override { return Surface::Button; }  // its tabs' captions
 
  private:
   using Control::Control;
@@ -65,6 +66,9 @@ class RowList : public Control {
 
 // A popup menu: its rows in a drop-down, the selected one shown.
 class PopupMenu : public RowList {
+ public:
+  Surface textSurface() const override { return Surface::Button; }
+
  private:
   using RowList::RowList;
   QWidget* makeWidget(QWidget* parent) override;
@@ -86,12 +90,15 @@ class Listbox : public RowList {
   // The heading of column 0.
   void setHeading(int column, const std::string& text);
   std::string heading() const { return heading_; }
+  // Its rows: the program's own colours where it paints their backgrounds.
+  Surface textSurface() const override { return onCellBackgroundPaint ? Surface::Own : Surface::Field; }
 
  private:
   using RowList::RowList;
   QWidget* makeWidget(QWidget* parent) override;
   void syncWidget() override;
   void applyFont() override;
+  void themeColoursOfParts(bool ownText) override;
   void widgetAddRow(const std::string& text) override;
   void widgetDeleteAllRows() override;
   void showSelection() override;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -177,6 +178,12 @@ class InterfaceFont {
 class ApplicationPalette {
  public:
   explicit ApplicationPalette(Colour window);
+  // A desktop theme's palette: the colour of each of the toolkit's palette
+  // roles in its order (window text, button, light, midlight, dark, mid,
+  // text, bright text, button text, base, window, shadow, highlight,
+  // highlighted text, ...), as a qt6ct colour scheme lists them; the roles
+  // not given keep the toolkit's own colours.
+  explicit ApplicationPalette(const std::vector<Colour>& roles);
   ~ApplicationPalette();
   ApplicationPalette(const ApplicationPalette&) = delete;
   ApplicationPalette& operator=(const ApplicationPalette&) = delete;
@@ -233,6 +240,24 @@ std::vector<std::string> imagePluginsLoaded();
 // The colour drawn at a point of the window's content area (window
 // coordinates).
 Colour pixel(Window& window, int x, int y);
+
+// A picture of the window's content area as it is drawn now (window
+// coordinates).
+PictureRef grabContent(Window& window);
+
+// How a control's text is drawn, read from a picture of its window's
+// content (grabContent): the colour its widget draws its text in (a
+// field's or list's text colour, a button's or popup's button text colour,
+// else its window text colour), the colour most of its area shows behind
+// the text (a list's rows; a group box's title strip), and whether the text
+// colour shows there at all.
+struct TextOnSurface {
+  Colour text, surface;
+  bool textShows = false;
+};
+TextOnSurface textOnSurface(Control& control, const Picture& content);
+// The same for a list's heading (its button text colour), where it shows.
+std::optional<TextOnSurface> headingOnSurface(Listbox& list, const Picture& content);
 
 // What the desktop's message box for a text looks like, without waiting for
 // anyone to dismiss it: its title, whether it shows the information icon,

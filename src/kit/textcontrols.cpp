@@ -226,7 +226,7 @@ void TextField::syncWidget() {
   // by code at its start, as on a field that was made at once.
   edit->setText(qs(lastText_));
   if (cursorAtStart_) edit->setCursorPosition(0);
-  if (backColor_ != kWhite) setColour(widget_, QPalette::Base, backColor_);
+  applyBackColour();
   if (alignment_ != 0) edit->setAlignment(fieldAlignment(alignment_));
   if (readOnly_) edit->setReadOnly(true);
   if (password_) edit->setEchoMode(QLineEdit::Password);
@@ -309,7 +309,14 @@ void TextField::userEdited() {
 
 void TextField::setBackColor(Colour c) {
   backColor_ = c;
-  if (widget_) setColour(widget_, QPalette::Base, c);
+  applyBackColour();
+  applyTextColour();  // its text goes with its background
+}
+
+void TextField::applyBackColour() {
+  if (widget_)
+    setOwnColours(widget_,
+                  {{QPalette::Base, textSurface() == Surface::Own ? std::optional(backColor_) : std::nullopt}});
 }
 
 void TextField::setReadOnly(bool on) {

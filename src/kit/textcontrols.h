@@ -93,7 +93,9 @@ class TextField : public Control {
   // Moves the insertion point (clamped to the text) and drops any selection.
   void setSelStart(int position);
   Colour backColor() const { return backColor_; }
+  // White, the platform's default, is the theme's field colour.
   void setBackColor(Colour c);
+  Surface textSurface() const override { return backColor_ == kWhite ? Surface::Field : Surface::Own; }
   bool readOnly() const { return readOnly_; }
   void setReadOnly(bool on);
   void apply(const LayoutEntry& entry) override;
@@ -121,6 +123,7 @@ class TextField : public Control {
   using Control::Control;
   QWidget* makeWidget(QWidget* parent) override;
   void syncWidget() override;
+  void applyBackColour();
   void applyFont() override;
   void boxChanged() override { drawn_.reset(); }
   // drawn(), once the widget is made.

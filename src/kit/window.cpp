@@ -227,6 +227,46 @@ bool Window::shownInWindow(const Control& c) const {
   return parent ? shownInWindow(*parent) : true;
 }
 
+namespace {
+
+bool covers(const Control& c, int x, int y) {
+  return x >= c.left() && x < c.left() + c.width() && y >= c.top() && y < c.top() + c.height();
+}
+
+}  // namespace
+
+Surface Window::surfaceBehind(const Control& control) const {
+  // Every control's widget is a child of the content, placed in window
+  // coordinates and stacked in creation order, but group boxes and
+  // rectangles lie below all the rest (among themselves in creation order)
+  // and the tab control lowest. What shows at the control's middle, or at
+  // a group box's title, decides.
+  const bool lowered = control.kind() == Kind::GroupBox || control.kind() == Kind::Rectangle;
+  const int x = control.left() + control.width() / 2;
+  const int y = control.kind() == Kind::GroupBox ? control.top() + 1 : control.top() + control.height() / 2;
+  std::optional<Surface> picture, box;
+  bool before = true;
+  for (const auto& c : controls_) {
+    if (c.get() == &control) {
+      before = false;
+      continue;
+    }
+    if ((c->tabPanelIndex() != 0 && c->tabPanelIndex() != control.tabPanelIndex()) || !covers(*c, x, y)) continue;
+    if (c->kind() == Kind::Canvas && before && !lowered) picture = Surface::Own;
+    else if (c->kind() == Kind::Rectangle && (before || !lowered)) box = Surface::Own;
+    else if (c->kind() == Kind::GroupBox && (before || !lowered)) box = Surface::GroupBox;
+  }
+  if (picture) return *picture;
+  if (box) return *box;
+  if (tabPanel_ && &control != tabPanel_ && covers(*tabPanel_, x, y)) return Surface::TabPage;
+  return backColor_ ? Surface::Own : Surface::Window;
+}
+
+void Window::themeChanged() {
+  for (const auto& c : controls_)
+    if (c->widget_) c->applyTextColour();
+}
+
 void Window::refreshShown() {
   if (!built_) return;
   for (const auto& c : controls_) {
@@ -326,8 +366,9 @@ void Window::applyList(std::string_view bytes) {
     else if (n == "Resizeable") resizeable_ = b();
     else if (n == "HasBackColor" && b()) frameWidget_->setProperty("kitBack", true);
     else if (n == "BackColor" && frameWidget_->property("kitBack").toBool()) {
+      backColor_ = std::get<Colour>(v);
       QPalette p = content_->palette();
-      p.setColor(QPalette::Window, detail::qc(std::get<Colour>(v)));
+      p.setColor(QPalette::Window, detail::qc(*backColor_));
       content_->setPalette(p);
       content_->setAutoFillBackground(true);
     }
@@ -382,6 +423,7 @@ void Window::bind(std::string_view name, Event event, std::function<bool(Graphic
   if (event != Event::CellBackgroundPaint || !raises(c.kind(), event))
     throw std::invalid_argument("cannot bind " + std::string(eventName(event)) + " of " + std::string(name));
   c.onCellBackgroundPaint = std::move(handler);
+  c.applyTextColour();  // its rows are drawn on the program's colours now
 }
 
 void Window::addMenuHandler(const std::string& item, std::function<bool()> handler) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -85,6 +86,12 @@ class Window {
   Rectangle& rectangle(std::string_view name);
   GroupBox& groupBox(std::string_view name);
   TabPanel* tabPanel() const { return tabPanel_; }
+  // The window's background colour where its lists give one.
+  std::optional<Colour> backColor() const { return backColor_; }
+  // What lies under a control that draws no background of its own (a
+  // label, a caption, a group box's title): the topmost picture, rectangle
+  // or group box beneath it, else the tab page, else the window.
+  Surface surfaceBehind(const Control& control) const;
   // Every control in creation order.
   const std::vector<std::unique_ptr<Control>>& controls() {
     createEveryPart();
@@ -154,6 +161,8 @@ class Window {
   QWidget* frameWidget() const;
   QWidget* contentWidget() const { return content_; }
   void handleCloseBox();
+  // Gives every control made the text colour the new theme makes.
+  void themeChanged();
   bool handleKey(const std::string& key, bool isReturn);
 
  protected:
@@ -195,6 +204,8 @@ class Window {
   bool visibleOnBuild_ = true;
   bool closeButton_ = true, minimizeButton_ = false, maximizeButton_ = false, resizeable_ = false;
   bool built_ = false, closed_ = false, quitOnClose_ = false;
+
+  std::optional<Colour> backColor_;
 
   detail::Frame* frameWidget_ = nullptr;
   QWidget* content_ = nullptr;

@@ -26,7 +26,12 @@ void Frame::keyPressEvent(QKeyEvent* event) {
 
 bool Frame::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate && !window.closed()) broughtToFront(window);
-  return QMainWindow::event(event);
+  const bool result = QMainWindow::event(event);
+  // The desktop's theme changed (the toolkit tells the windows, which hand
+  // the new palette down): the text colours kept readable on it are worked
+  // out again.
+  if (event->type() == QEvent::ApplicationPaletteChange && !window.closed()) window.themeChanged();
+  return result;
 }
 
 // ---------------------------------------------------------------- Bridge

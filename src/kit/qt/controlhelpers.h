@@ -5,8 +5,12 @@
 
 #include <QPalette>
 #include <QWidget>
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -44,11 +48,31 @@ inline std::vector<std::string> lines(const std::string& text) {
   return out;
 }
 
-// Sets a palette colour of a widget.
-inline void setColour(QWidget* w, QPalette::ColorRole role, Colour c) {
-  QPalette p = w->palette();
-  p.setColor(role, qc(c));
-  w->setPalette(p);
+// Gives a widget its own colours for some roles of its palette; a role
+// given none takes the colour its window and the desktop's theme give it
+// again. A widget's palette holds only the roles set this way, so that the
+// rest follow the theme, also when it changes.
+inline void setOwnColours(QWidget* w,
+                          std::initializer_list<std::pair<QPalette::ColorRole, std::optional<Colour>>> roles) {
+  const QPalette& now = w->palette();
+  const auto same = [&now](QPalette::ColorRole role, const std::optional<Colour>& c) {
+    const bool own = now.isBrushSet(QPalette::Active, role);
+    return c ? own && now.color(role) == qc(*c) : !own;
+  };
+  if (std::all_of(roles.begin(), roles.end(), [&](const auto& r) { return same(r.first, r.second); })) return;
+  const auto given = [&roles](int role) {
+    return std::any_of(roles.begin(), roles.end(), [role](const auto& r) { return r.first == role; });
+  };
+  QPalette own;  // sets no role: the rest come from the window and the theme
+  for (int g = 0; g < QPalette::NColorGroups; ++g)
+    for (int r = 0; r < QPalette::NColorRoles; ++r) {
+      const auto group = static_cast<QPalette::ColorGroup>(g);
+      const auto role = static_cast<QPalette::ColorRole>(r);
+      if (!given(r) && now.isBrushSet(group, role)) own.setBrush(group, role, now.brush(group, role));
+    }
+  for (const auto& [role, c] : roles)
+    if (c) own.setColor(role, qc(*c));
+  w->setPalette(own);
 }
 
 }  // namespace kit::detail
@@ -61,7 +85,7 @@ using detail::intOf;
 using detail::lines;
 using detail::qc;
 using detail::qs;
-using detail::setColour;
+using detail::setOwnColours;
 using detail::ss;
 using detail::textOf;
 }  // namespace kit

@@ -25,6 +25,10 @@ namespace kit::detail {
 inline QString qs(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
 inline std::string ss(const QString& q) { return q.toUtf8().toStdString(); }
 inline QColor qc(Colour c) { return QColor(c.r, c.g, c.b); }
+inline Colour colourOf(const QColor& c) {
+  return Colour{static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                static_cast<std::uint8_t>(c.blue())};
+}
 
 // A label text with its carriage returns turned into line breaks.
 QString displayText(const std::string& text);

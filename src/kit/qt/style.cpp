@@ -1,6 +1,8 @@
 #include "kit/qt/style.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QImage>
 #include <QMenuBar>
 #include <QPainter>
 #include <QStyleFactory>
@@ -118,6 +120,33 @@ void drawGroupBoxFrame(QPainter* painter, const QRect& frame, const QPalette& pa
 }  // namespace
 
 QStyle* makeBaseStyle() { return QStyleFactory::create("Fusion"); }
+
+QColor surfaceColour(Surface surface, const QPalette& palette) {
+  switch (surface) {
+    case Surface::GroupBox: return frameColours(palette.color(QPalette::Window)).inside;
+    case Surface::TabPage: {
+      // The base style fills a tab page with a shade of its own: read back
+      // from a small page it draws.
+      QImage page(16, 16, QImage::Format_RGB32);
+      page.fill(palette.color(QPalette::Window));
+      QPainter painter(&page);
+      QStyleOptionTabWidgetFrame frame;
+      frame.palette = palette;
+      frame.rect = page.rect();
+      frame.state = QStyle::State_Enabled;
+      QApplication::style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter);
+      painter.end();
+      return page.pixelColor(page.width() / 2, page.height() / 2);
+    }
+    case Surface::Field: return palette.color(QPalette::Base);
+    case Surface::Button: return palette.color(QPalette::Button);
+    case Surface::Window:
+    case Surface::Own: break;
+  }
+  return palette.color(QPalette::Window);
+}
+
+QPalette lightPalette() { return QApplication::style()->standardPalette(); }
 
 ProgramStyle::ProgramStyle() : QProxyStyle(makeBaseStyle()) {}
 

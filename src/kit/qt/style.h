@@ -2,7 +2,10 @@
 // additions, and nothing it draws at start read through the image plugins.
 #pragma once
 
+#include <QColor>
 #include <QProxyStyle>
+
+#include "kit/control.h"
 
 class QStyle;
 
@@ -40,5 +43,16 @@ class ProgramStyle : public QProxyStyle {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The colour of a surface a text is drawn on (kit/control.h) as the
+// program's style draws it with a palette: for a group box its inside, for
+// a tab page its fill. Surface::Own has none of the palette's: the window
+// colour stands in.
+QColor surfaceColour(Surface surface, const QPalette& palette);
+
+// The palette of the light look: the toolkit's own, which the program has
+// where the desktop gives it none. The colours of the lists were chosen on
+// it.
+QPalette lightPalette();
 
 }  // namespace kit::detail
