@@ -49,15 +49,24 @@ bool skipSubBlocks(Reader& in) {
   return true;
 }
 
-// Decodes one image's LZW data far enough to know that every code is valid
-// and how many pixels it makes: a table entry stands for its string by the
-// string's length alone. A lone code of an index without a colour has
-// length 0, so it is refused as a code not in the table; every index a
-// longer string holds came in as a lone code, so its colours need no
-// second look.
-bool lzwIsWhole(Reader& in, int colours, std::int64_t pixels) {
+// Decodes one image's LZW data as the toolkit's reader does, far enough to
+// know that every code is valid and how many pixels it makes: a table entry
+// stands for its string by the string's length alone. A lone code of an
+// index without a colour has length 0, so that it is refused wherever its
+// pixel would be drawn; every index a longer string holds came in as a lone
+// code, so its colours need no second look.
+//
+// The data ends with the end code (the reader reads nothing after it, up to
+// the terminator), or with the terminator once every pixel is made (left
+// over bits that hold no whole code are padding). Codes past the last pixel
+// make pixels the reader draws nowhere, unless `surplusShows`: then it draws
+// them under the image, and they are refused.
+bool lzwIsWhole(Reader& in, int colours, std::int64_t pixels, bool surplusShows) {
+  // A minimum code size of 1 is read as the toolkit reads it: indexes 0
+  // and 1, clear code 2, end code 3, and codes of 2 bits that grow to 3
+  // with the first entry made, as the `>=` below has them.
   const int minCodeSize = in.byte();
-  if (minCodeSize < 2 || minCodeSize > 8) return false;
+  if (minCodeSize < 1 || minCodeSize > 8) return false;
   const int clear = 1 << minCodeSize, end = clear + 1;
   std::array<std::uint16_t, 4096> length;
   for (int root = 0; root < clear; ++root) length[root] = root < colours ? 1 : 0;
@@ -69,10 +78,11 @@ bool lzwIsWhole(Reader& in, int colours, std::int64_t pixels) {
   for (;;) {
     while (held < codeSize) {
       if (pos == blockEnd) {
-        // The next sub-block; a terminator here ends the data before the end code.
+        // The next sub-block, or the terminator.
         const int size = pos < data.size() ? static_cast<unsigned char>(data[pos]) : 0;
         blockEnd = ++pos + size;
-        if (size == 0 || blockEnd > data.size()) return false;
+        if (blockEnd > data.size()) return false;
+        if (size == 0) return pixels <= 0 && in.skip(pos - in.pos());
       }
       bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[pos++])) << held;
       held += 8;
@@ -90,24 +100,28 @@ bool lzwIsWhole(Reader& in, int colours, std::int64_t pixels) {
     int size;
     if (code < next) {
       size = length[code];
-      if (size == 0) return false;
+      if (size == 0) [[unlikely]] {
+        if (pixels > 0 || surplusShows) return false;
+        size = 1;  // an index without a colour, past the last pixel
+      }
     } else if (code == next && previous >= 0) {
       // The entry about to be made: the previous string and its own first index.
       size = length[previous] + 1;
     } else {
       return false;
     }
-    if (pixels < size) return false;
+    // Below 0 once past the last pixel.
+    if (pixels < size && surplusShows) return false;
     pixels -= size;
     if (previous >= 0 && next < 4096) {
       length[next] = static_cast<std::uint16_t>(length[previous] + 1);
-      if (++next == 1 << codeSize && codeSize < 12) ++codeSize;
+      if (++next >= 1 << codeSize && codeSize < 12) ++codeSize;
     }
     previous = code;
   }
-  // Every pixel made, and nothing after the end code but the terminator.
-  if (pixels != 0 || pos != blockEnd || pos >= data.size() || data[pos] != 0) return false;
-  return in.skip(pos + 1 - in.pos());
+  // Every pixel made; the rest of the data blocks, up to the terminator, is
+  // not read.
+  return pixels <= 0 && in.skip(blockEnd - in.pos()) && skipSubBlocks(in);
 }
 
 // The number of colours a colour table's flag and size field give, and
@@ -124,14 +138,14 @@ int colourTable(Reader& in, int flags) {
 // code of that length (-1: none) and where its symbols start; and, for the
 // codes of up to kFastBits bits, the length and symbol of each prefix of
 // that many bits (0: a longer code), so that most symbols take one look.
+// Left unset until readHuffman fills all of it that is read.
 constexpr int kFastBits = 9;
 
 struct Huffman {
-  bool defined = false;
-  std::array<int, 17> maxCode{};
-  std::array<int, 17> offset{};
-  std::array<std::uint8_t, 256> symbols{};
-  std::array<std::uint16_t, 1 << kFastBits> fast{};
+  std::array<int, 17> maxCode;
+  std::array<int, 17> offset;
+  std::array<std::uint8_t, 256> symbols;
+  std::array<std::uint16_t, 1 << kFastBits> fast;
 };
 
 // One table of a DHT segment; false when it is cut or its code lengths ask
@@ -155,8 +169,73 @@ bool readHuffman(Reader& in, Huffman& table) {
           table.fast[code << (kFastBits - len) | tail] = static_cast<std::uint16_t>(len << 8 | table.symbols[index]);
     code <<= 1;
   }
-  table.defined = true;
   return true;
+}
+
+// The tables libjpeg gives a table number no DHT segment defines (its
+// std_huff_tables; those of ITU-T T.81 K.3, which Motion JPEG files leave
+// out): luminance for number 0, chrominance for number 1. As a DHT segment
+// holds them: the count of codes of each length, then the symbols.
+// clang-format off
+constexpr std::array<std::uint8_t, 28> kLuminanceDc = {
+    0, 1, 5, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0,
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+constexpr std::array<std::uint8_t, 28> kChrominanceDc = {
+    0, 3, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0,
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+constexpr std::array<std::uint8_t, 178> kLuminanceAc = {
+    0, 2, 1, 3, 3, 2, 4, 3, 5, 5, 4, 4, 0, 0, 1, 125,
+    0x01, 0x02, 0x03, 0x00, 0x04, 0x11, 0x05, 0x12, 0x21, 0x31, 0x41, 0x06, 0x13, 0x51, 0x61, 0x07,
+    0x22, 0x71, 0x14, 0x32, 0x81, 0x91, 0xa1, 0x08, 0x23, 0x42, 0xb1, 0xc1, 0x15, 0x52, 0xd1, 0xf0,
+    0x24, 0x33, 0x62, 0x72, 0x82, 0x09, 0x0a, 0x16, 0x17, 0x18, 0x19, 0x1a, 0x25, 0x26, 0x27, 0x28,
+    0x29, 0x2a, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39, 0x3a, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48, 0x49,
+    0x4a, 0x53, 0x54, 0x55, 0x56, 0x57, 0x58, 0x59, 0x5a, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68, 0x69,
+    0x6a, 0x73, 0x74, 0x75, 0x76, 0x77, 0x78, 0x79, 0x7a, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89,
+    0x8a, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x99, 0x9a, 0xa2, 0xa3, 0xa4, 0xa5, 0xa6, 0xa7,
+    0xa8, 0xa9, 0xaa, 0xb2, 0xb3, 0xb4, 0xb5, 0xb6, 0xb7, 0xb8, 0xb9, 0xba, 0xc2, 0xc3, 0xc4, 0xc5,
+    0xc6, 0xc7, 0xc8, 0xc9, 0xca, 0xd2, 0xd3, 0xd4, 0xd5, 0xd6, 0xd7, 0xd8, 0xd9, 0xda, 0xe1, 0xe2,
+    0xe3, 0xe4, 0xe5, 0xe6, 0xe7, 0xe8, 0xe9, 0xea, 0xf1, 0xf2, 0xf3, 0xf4, 0xf5, 0xf6, 0xf7, 0xf8,
+    0xf9, 0xfa};
+constexpr std::array<std::uint8_t, 178> kChrominanceAc = {
+    0, 2, 1, 2, 4, 4, 3, 4, 7, 5, 4, 4, 0, 1, 2, 119,
+    0x00, 0x01, 0x02, 0x03, 0x11, 0x04, 0x05, 0x21, 0x31, 0x06, 0x12, 0x41, 0x51, 0x07, 0x61, 0x71,
+    0x13, 0x22, 0x32, 0x81, 0x08, 0x14, 0x42, 0x91, 0xa1, 0xb1, 0xc1, 0x09, 0x23, 0x33, 0x52, 0xf0,
+    0x15, 0x62, 0x72, 0xd1, 0x0a, 0x16, 0x24, 0x34, 0xe1, 0x25, 0xf1, 0x17, 0x18, 0x19, 0x1a, 0x26,
+    0x27, 0x28, 0x29, 0x2a, 0x35, 0x36, 0x37, 0x38, 0x39, 0x3a, 0x43, 0x44, 0x45, 0x46, 0x47, 0x48,
+    0x49, 0x4a, 0x53, 0x54, 0x55, 0x56, 0x57, 0x58, 0x59, 0x5a, 0x63, 0x64, 0x65, 0x66, 0x67, 0x68,
+    0x69, 0x6a, 0x73, 0x74, 0x75, 0x76, 0x77, 0x78, 0x79, 0x7a, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87,
+    0x88, 0x89, 0x8a, 0x92, 0x93, 0x94, 0x95, 0x96, 0x97, 0x98, 0x99, 0x9a, 0xa2, 0xa3, 0xa4, 0xa5,
+    0xa6, 0xa7, 0xa8, 0xa9, 0xaa, 0xb2, 0xb3, 0xb4, 0xb5, 0xb6, 0xb7, 0xb8, 0xb9, 0xba, 0xc2, 0xc3,
+    0xc4, 0xc5, 0xc6, 0xc7, 0xc8, 0xc9, 0xca, 0xd2, 0xd3, 0xd4, 0xd5, 0xd6, 0xd7, 0xd8, 0xd9, 0xda,
+    0xe2, 0xe3, 0xe4, 0xe5, 0xe6, 0xe7, 0xe8, 0xe9, 0xea, 0xf2, 0xf3, 0xf4, 0xf5, 0xf6, 0xf7, 0xf8,
+    0xf9, 0xfa};
+// clang-format on
+
+// The DC and AC tables of each number as a scan finds them; null where
+// none is defined.
+struct HuffmanTables {
+  std::array<const Huffman*, 4> dc{}, ac{};
+};
+
+// The tables a JPEG starts with: the standard ones for numbers 0 and 1,
+// made once.
+HuffmanTables standardTables() {
+  static const std::array<Huffman, 4> made = [] {
+    std::array<Huffman, 4> tables;
+    const auto read = [](const auto& bytes, Huffman& table) {
+      Reader in(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+      readHuffman(in, table);
+    };
+    read(kLuminanceDc, tables[0]);
+    read(kLuminanceAc, tables[1]);
+    read(kChrominanceDc, tables[2]);
+    read(kChrominanceAc, tables[3]);
+    return tables;
+  }();
+  HuffmanTables standard;
+  standard.dc = {&made[0], &made[2], nullptr, nullptr};
+  standard.ac = {&made[1], &made[3], nullptr, nullptr};
+  return standard;
 }
 
 // The bits of a stretch of entropy-coded data, up to the marker that ends
@@ -267,6 +346,15 @@ bool blockIsWhole(Bits& in, const Huffman& dc, const Huffman& ac, int precision)
   return !in.overrun();
 }
 
+// Where the code of the marker that starts at `pos` (its first 0xFF) is:
+// any number of 0xFF fill bytes may come before it (ITU-T T.81 B.1.1.2).
+// The file's size when it ends first.
+std::size_t markerCode(std::string_view file, std::size_t pos) {
+  ++pos;
+  while (pos < file.size() && static_cast<unsigned char>(file[pos]) == 0xFF) ++pos;
+  return pos;
+}
+
 // The components of a scan (as indexes into the frame's) and the DC and AC
 // tables each is coded with.
 struct Scan {
@@ -277,8 +365,7 @@ struct Scan {
 // A scan of a sequential frame, decoded from `pos` (just after its header)
 // to the marker after its data; where that marker is, or 0.
 std::size_t sequentialScanEnd(std::string_view file, std::size_t pos, const Frame& frame, const Scan& scan,
-                              const std::array<Huffman, 4>& dcTables, const std::array<Huffman, 4>& acTables,
-                              int restartInterval) {
+                              const HuffmanTables& tables, int restartInterval) {
   // A lone component's blocks cover its own size; interleaved components
   // come in MCUs of h x v blocks each.
   std::int64_t mcus;
@@ -300,15 +387,17 @@ std::size_t sequentialScanEnd(std::string_view file, std::size_t pos, const Fram
     if (restartInterval && m > 0 && m % restartInterval == 0) {
       // The interval ends exactly and the restart marker of its number follows.
       const std::size_t marker = in.end();
+      if (!marker) return 0;
+      const std::size_t code = markerCode(file, marker);
       const int expected = 0xD0 + static_cast<int>((m / restartInterval - 1) % 8);
-      if (!marker || marker + 1 >= file.size() || static_cast<unsigned char>(file[marker + 1]) != expected) return 0;
-      in = Bits(file, marker + 2);
+      if (code >= file.size() || static_cast<unsigned char>(file[code]) != expected) return 0;
+      in = Bits(file, code + 1);
     }
     for (int i = 0; i < scan.count; ++i) {
       const Component& c = frame.components[scan.component[i]];
       const int n = scan.count == 1 ? 1 : c.h * c.v;
       for (int b = 0; b < n; ++b)
-        if (!blockIsWhole(in, dcTables[scan.dc[i]], acTables[scan.ac[i]], frame.precision)) return 0;
+        if (!blockIsWhole(in, *tables.dc[scan.dc[i]], *tables.ac[scan.ac[i]], frame.precision)) return 0;
     }
   }
   return in.end();
@@ -318,9 +407,12 @@ std::size_t sequentialScanEnd(std::string_view file, std::size_t pos, const Fram
 // first marker that is not a restart marker; 0 when the file ends first.
 std::size_t skippedScanEnd(std::string_view file, std::size_t pos) {
   for (; pos + 1 < file.size(); ++pos) {
-    if (static_cast<unsigned char>(file[pos]) != 0xFF) continue;
-    const int next = static_cast<unsigned char>(file[pos + 1]);
-    if (next != 0 && (next < 0xD0 || next > 0xD7)) return pos;
+    if (static_cast<unsigned char>(file[pos]) != 0xFF || file[pos + 1] == 0) continue;
+    const std::size_t code = markerCode(file, pos);
+    if (code >= file.size()) return 0;
+    const int marker = static_cast<unsigned char>(file[code]);
+    if (marker < 0xD0 || marker > 0xD7) return pos;
+    pos = code;
   }
   return 0;
 }
@@ -358,7 +450,10 @@ bool readFrame(Reader& in, std::size_t length, int marker, Frame& frame) {
 bool gifIsWhole(std::string_view file) {
   Reader in(file);
   if (!in.has(13) || (file.substr(0, 6) != "GIF87a" && file.substr(0, 6) != "GIF89a")) return false;
-  in.skip(10);  // signature, screen width and height
+  in.skip(8);  // signature, screen width
+  // The toolkit draws on a canvas of the screen's height; a screen of no
+  // height takes the first image's bottom.
+  int screenHeight = in.little16();
   const int screenFlags = in.byte();
   in.skip(2);  // background colour, aspect ratio
   const int globalColours = colourTable(in, screenFlags);
@@ -372,13 +467,17 @@ bool gifIsWhole(std::string_view file) {
         if (in.byte() < 0 || !skipSubBlocks(in)) return false;
         break;
       case 0x2C: {  // an image: position, size, flags, colour table, data
-        if (!in.skip(4)) return false;
-        const int width = in.little16(), height = in.little16(), flags = in.byte();
+        if (!in.skip(2)) return false;
+        const int top = in.little16(), width = in.little16(), height = in.little16(), flags = in.byte();
         if (flags < 0) return false;
         const int localColours = colourTable(in, flags);
         if (localColours < 0) return false;
-        const int colours = flags & 0x80 ? localColours : globalColours;
-        if (!lzwIsWhole(in, colours, static_cast<std::int64_t>(width) * height)) return false;
+        // With no colour table at all, every index takes a colour of the
+        // reader's own.
+        const int colours = flags & 0x80 ? localColours : screenFlags & 0x80 ? globalColours : 256;
+        if (screenHeight <= 0) screenHeight = top + height;
+        if (!lzwIsWhole(in, colours, static_cast<std::int64_t>(width) * height, top + height < screenHeight))
+          return false;
         ++images;
         break;
       }
@@ -392,7 +491,11 @@ bool jpegIsWhole(std::string_view file) {
   Reader in(file);
   if (in.byte() != 0xFF || in.byte() != 0xD8) return false;
   Frame frame;
-  std::array<Huffman, 4> dcTables, acTables;
+  // Numbers 0 and 1 hold the standard tables until a DHT segment gives
+  // others, as libjpeg has them.
+  HuffmanTables tables = standardTables();
+  // The tables DHT segments define, DC then AC.
+  std::array<Huffman, 8> defined;
   std::array<bool, 4> quantTables{};
   int restartInterval = 0, scans = 0;
   for (;;) {
@@ -418,7 +521,9 @@ bool jpegIsWhole(std::string_view file) {
       while (segment.has(1)) {
         const int which = segment.byte();
         if ((which >> 4) > 1 || (which & 15) > 3) return false;
-        if (!readHuffman(segment, (which >> 4 ? acTables : dcTables)[which & 15])) return false;
+        Huffman& table = defined[(which >> 4) * 4 + (which & 15)];
+        if (!readHuffman(segment, table)) return false;
+        (which >> 4 ? tables.ac : tables.dc)[which & 15] = &table;
       }
     } else if (marker == 0xDB) {
       while (segment.has(1)) {
@@ -437,14 +542,14 @@ bool jpegIsWhole(std::string_view file) {
       scan.count = segment.byte();
       if (scan.count < 1 || scan.count > 4 || length != 4 + 2 * static_cast<std::size_t>(scan.count)) return false;
       for (int i = 0; i < scan.count; ++i) {
-        const int id = segment.byte(), tables = segment.byte();
+        const int id = segment.byte(), selectors = segment.byte();
         int found = -1;
         for (int c = 0; c < frame.count; ++c)
           if (frame.components[c].id == id) found = c;
         if (found < 0) return false;
         scan.component[i] = found;
-        scan.dc[i] = tables >> 4;
-        scan.ac[i] = tables & 15;
+        scan.dc[i] = selectors >> 4;
+        scan.ac[i] = selectors & 15;
       }
       const int spectralStart = segment.byte(), spectralEnd = segment.byte(), approximation = segment.byte();
       std::size_t dataEnd;
@@ -452,12 +557,12 @@ bool jpegIsWhole(std::string_view file) {
         if (spectralStart != 0 || spectralEnd != 63 || approximation != 0) return false;
         for (int i = 0; i < scan.count; ++i) {
           Component& c = frame.components[scan.component[i]];
-          if (c.scanned || scan.dc[i] > 3 || scan.ac[i] > 3 || !dcTables[scan.dc[i]].defined ||
-              !acTables[scan.ac[i]].defined || !quantTables[c.quant])
+          if (c.scanned || scan.dc[i] > 3 || scan.ac[i] > 3 || !tables.dc[scan.dc[i]] || !tables.ac[scan.ac[i]] ||
+              !quantTables[c.quant])
             return false;
           c.scanned = true;
         }
-        dataEnd = sequentialScanEnd(file, in.pos(), frame, scan, dcTables, acTables, restartInterval);
+        dataEnd = sequentialScanEnd(file, in.pos(), frame, scan, tables, restartInterval);
       } else {
         dataEnd = skippedScanEnd(file, in.pos());
       }

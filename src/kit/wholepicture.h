@@ -2,7 +2,8 @@
 // decodes a file. The toolkit's GIF and JPEG readers fill in what a cut or
 // corrupt file lacks and give a garbled picture; these checks walk the file
 // as a strict decoder does, without making pixels, so that such a file gives
-// no picture at all.
+// no picture at all. What the readers decode to the right picture, though a
+// strict encoder would not have written it so, passes.
 #pragma once
 
 #include <string_view>
@@ -11,16 +12,25 @@ namespace kit {
 
 // A GIF (87a or 89a) is whole when its header, colour tables and blocks are
 // complete, it holds at least one image, it ends with the trailer, and the
-// LZW data of every image decodes with valid codes to exactly the image's
-// width x height pixels, each of a colour of its colour table, followed by
-// the end code and the end of the data blocks.
+// LZW data of every image decodes with valid codes to at least the image's
+// width x height pixels, each of a colour of its colour table. The data
+// ends with the end code (what follows it, up to the terminator of the data
+// blocks, is not read) or, every pixel made, with the terminator. Pixels
+// past the last one are passed over where the toolkit draws them nowhere:
+// not under an image that ends above the bottom of the screen. A file with
+// no colour table takes the toolkit's own colours for every index; a
+// minimum code size of 1 is read as the toolkit reads it (codes of 2 bits
+// at first).
 bool gifIsWhole(std::string_view file);
 
 // A JPEG is whole when its segments are complete and it ends with the end
-// marker. In a sequential Huffman-coded frame (the common kind) every scan
-// is also decoded: each block's codes are valid, every component's blocks
-// are all there, restart markers come in order, and each stretch of coded
-// data ends exactly, padded with 1 bits. The coded data of other kinds
+// marker; any marker may follow 0xFF fill bytes. In a sequential
+// Huffman-coded frame (the common kind) every scan is also decoded: each
+// block's codes are valid, every component's blocks are all there, restart
+// markers come in order, and each stretch of coded data ends exactly,
+// padded with 1 bits. Table numbers 0 and 1 that no DHT segment defines
+// hold the standard tables (luminance, chrominance), as libjpeg gives them
+// to a file without any (Motion JPEG). The coded data of other kinds
 // (progressive, arithmetic) is only walked over.
 bool jpegIsWhole(std::string_view file);
 

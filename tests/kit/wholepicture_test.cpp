@@ -1,16 +1,23 @@
 // The checks that a GIF or a JPEG is whole, on files built here byte by
-// byte, each with one thing wrong; the toolkit reads the whole ones.
+// byte, each with one thing wrong or written loosely in a way the toolkit
+// still reads right; the toolkit reads the ones that pass, and every shipped
+// picture cut short anywhere is refused.
 #include "kit/wholepicture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <filesystem>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "kit/picture.h"
+#include "kit/testing.h"
+#include "picturediff.h"
 #include "scratchresources.h"
 
 namespace {
@@ -29,8 +36,9 @@ std::string little16(int v) { return bytes({v & 0xFF, v >> 8}); }
 constexpr int C = 4, E = 5;
 
 // LZW data from its codes, each written at the size a decoder reads it at
-// (one bit more after the table reaches a power of two, up to 12), split
-// into sub-blocks and terminated.
+// (one bit more once the table reaches a power of two, up to 12: with a
+// minimum code size of 1 at the first entry made), split into sub-blocks
+// and terminated.
 std::string lzwData(int minCodeSize, const std::vector<int>& codes) {
   const int clear = 1 << minCodeSize;
   int size = minCodeSize + 1, next = clear + 2;
@@ -46,7 +54,7 @@ std::string lzwData(int minCodeSize, const std::vector<int>& codes) {
       next = clear + 2;
       previous = false;
     } else if (code != clear + 1) {
-      if (previous && next < 4096 && ++next == 1 << size && size < 12) ++size;
+      if (previous && next < 4096 && ++next >= 1 << size && size < 12) ++size;
       previous = true;
     }
   }
@@ -78,6 +86,9 @@ std::string gifImage(int width, int height, const std::vector<int>& codes, int m
   return bytes({0x2C}) + little16(0) + little16(0) + little16(width) + little16(height) + bytes({flags}) +
          (localColours ? colourTable(localColours) : "") + lzwData(minCodeSize, codes);
 }
+
+// The image moved down to row `top` of the screen.
+std::string atTop(std::string image, int top) { return image.replace(3, 2, little16(top)); }
 
 // A GIF with a global colour table of `colours` (none: 0) and the blocks given.
 std::string gif(int width, int height, const std::string& blocks, int colours = 4) {
@@ -127,32 +138,58 @@ TEST_P(GifCheck, SaysWhetherWhole) { EXPECT_EQ(kit::gifIsWhole(GetParam().file),
 
 const std::string kExtensions = bytes({0x21, 0xF9, 4, 0, 0, 0, 0, 0, 0x21, 0xFE, 3, 'a', 'b', 'c', 0});
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, GifCheck,
-    ::testing::Values(
-        Case{"whole", kWholeGif, true},
-        Case{"extensions before the image", gif(3, 2, kExtensions + gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E})), true},
-        // A code for the entry about to be made: the previous string and its first index.
-        Case{"the entry being made", gif(3, 2, gifImage(3, 2, {C, 1, 6, 6, 0, E})), true},
-        Case{"12-bit codes, table full", gif(100, 50, gifImage(100, 50, loneCodes(5000))), true},
-        Case{"a local colour table only", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E}, 2, 4), 0), true},
-        Case{"cut in the header", kWholeGif.substr(0, 10), false},
-        Case{"cut in the colour table", kWholeGif.substr(0, 18), false},
-        Case{"cut in the image data", kWholeGif.substr(0, kWholeGif.size() - 4), false},
-        Case{"no trailer", kWholeGif.substr(0, kWholeGif.size() - 1), false}, Case{"no image", gif(3, 2, ""), false},
-        Case{"an unknown block", gif(3, 2, bytes({0x99}) + gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E})), false},
-        Case{"a code not in the table", gif(3, 2, gifImage(3, 2, {C, 0, 1, 9, E})), false},
-        Case{"the entry being made, just after a clear", gif(3, 2, gifImage(3, 2, {C, 6, 0, 1, 2, 3, E})), false},
-        Case{"too few pixels", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, E})), false},
-        Case{"too many pixels", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, 2, E})), false},
-        Case{"no end code", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1})), false},
-        Case{"data after the end code", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E, 0, 0, 0})), false},
-        Case{"an index without a colour", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 1, 0, 1, E}), 2), false},
-        Case{"no colour table", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E}), 0), false},
-        Case{"a minimum code size over 8", gif(3, 2, gifImage(3, 2, {1 << 12, 0, 1, 2, 3, 0, 1}, 12)), false},
-        Case{"a second image short of pixels",
-             gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E}) + gifImage(3, 2, {C, 0, 1, E})), false}),
-    caseName);
+// Pixels past the last one: where the toolkit draws them nowhere (at or
+// below the screen's bottom) they are passed over; under an image that ends
+// above it, it draws them, so the file is refused.
+const std::vector<int> kOneMore = {C, 0, 1, 2, 3, 0, 1, 2, E};
+
+const std::vector<Case> kGifCases = {
+    Case{"whole", kWholeGif, true},
+    Case{"extensions before the image", gif(3, 2, kExtensions + gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E})), true},
+    // A code for the entry about to be made: the previous string and its first index.
+    Case{"the entry being made", gif(3, 2, gifImage(3, 2, {C, 1, 6, 6, 0, E})), true},
+    Case{"12-bit codes, table full", gif(100, 50, gifImage(100, 50, loneCodes(5000))), true},
+    Case{"a local colour table only", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E}, 2, 4), 0), true},
+    Case{"no end code, every pixel made", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1})), true},
+    Case{"data after the end code", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E, 0, 0, 0})), true},
+    Case{"pixels past the last one", gif(3, 2, gifImage(3, 2, kOneMore)), true},
+    Case{"pixels past the last one, no end code", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, 2, 3})), true},
+    Case{"pixels past the last one, the image at the screen's bottom", gif(3, 3, atTop(gifImage(3, 2, kOneMore), 1)),
+         true},
+    Case{"pixels past the last one, a screen of no height", gif(3, 0, gifImage(3, 2, kOneMore)), true},
+    Case{"an index without a colour past the last pixel", gif(3, 2, gifImage(3, 2, {C, 0, 1, 1, 0, 1, 0, 3, E}), 2),
+         true},
+    Case{"no colour table", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E}), 0), true},
+    // Indexes 0 and 1, clear code 2, end code 3; codes grow to 3 bits with
+    // entry 4 and to 4 bits with entry 7.
+    Case{"a minimum code size of 1", gif(11, 1, gifImage(11, 1, {2, 0, 1, 4, 5, 6, 1, 0, 3}, 1), 2), true},
+    Case{"every pixel of an image above the screen's bottom", gif(3, 3, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E})),
+         true},
+    Case{"cut in the header", kWholeGif.substr(0, 10), false},
+    Case{"cut in the colour table", kWholeGif.substr(0, 18), false},
+    Case{"cut in the image data", kWholeGif.substr(0, kWholeGif.size() - 4), false},
+    Case{"no trailer", kWholeGif.substr(0, kWholeGif.size() - 1), false}, Case{"no image", gif(3, 2, ""), false},
+    Case{"an unknown block", gif(3, 2, bytes({0x99}) + gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E})), false},
+    Case{"a code not in the table", gif(3, 2, gifImage(3, 2, {C, 0, 1, 9, E})), false},
+    Case{"a code not in the table past the last pixel", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, 2, 15, E})),
+         false},
+    Case{"the entry being made, just after a clear", gif(3, 2, gifImage(3, 2, {C, 6, 0, 1, 2, 3, E})), false},
+    Case{"too few pixels", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, E})), false},
+    // Five codes of 3, 3, 3, 3 and 4 bits fill two bytes: nothing left over.
+    Case{"too few pixels, no end code", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3})), false},
+    Case{"pixels past the last one of an image above the screen's bottom", gif(3, 3, gifImage(3, 2, kOneMore)), false},
+    Case{"an index without a colour", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 1, 0, 1, E}), 2), false},
+    Case{"an index without a colour past the last pixel of an image above the screen's bottom",
+         gif(3, 3, gifImage(3, 2, {C, 0, 1, 1, 0, 1, 0, 3, E}), 2), false},
+    Case{"no colour table, a code not in the table", gif(3, 2, gifImage(3, 2, {C, 0, 1, 9, E}), 0), false},
+    Case{"a minimum code size of 1, a code not in the table",
+         gif(11, 1, gifImage(11, 1, {2, 0, 1, 4, 7, 6, 1, 0, 3}, 1), 2), false},
+    Case{"a minimum code size of 0", gif(3, 2, gifImage(3, 2, {1, 0, 0, 0, 0, 0, 0, 2}, 0), 2), false},
+    Case{"a minimum code size over 8", gif(3, 2, gifImage(3, 2, {1 << 12, 0, 1, 2, 3, 0, 1}, 12)), false},
+    Case{"a second image short of pixels",
+         gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E}) + gifImage(3, 2, {C, 0, 1, E})), false}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, GifCheck, ::testing::ValuesIn(kGifCases), caseName);
 
 // ------------------------------------------------------------------ JPEG
 
@@ -171,7 +208,8 @@ std::string twoBitTable(int which, std::initializer_list<int> symbols) {
 
 // DC: 00 size 0, 01 size 1, 10 size 12 (too large for 8 bits).
 // AC: 00 end of block, 01 run 0 size 1, 10 sixteen zeros.
-const std::string kTables = segment(0xDB, bytes({0}) + std::string(64, '\x01')) +
+// Every coefficient quantised by 64, so that a value of 1 shows in the pixels.
+const std::string kTables = segment(0xDB, bytes({0}) + std::string(64, '\x40')) +
                             segment(0xC4, twoBitTable(0x00, {0x00, 0x01, 0x0C})) +
                             segment(0xC4, twoBitTable(0x10, {0x00, 0x01, 0xF0}));
 
@@ -229,47 +267,100 @@ class JpegCheck : public ::testing::TestWithParam<Case> {};
 
 TEST_P(JpegCheck, SaysWhetherWhole) { EXPECT_EQ(kit::jpegIsWhole(GetParam().file), GetParam().whole); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, JpegCheck,
-    ::testing::Values(
-        Case{"whole", kWholeJpeg, true}, Case{"63 values, no end of block", jpeg(1, packBits(fullBlock())), true},
-        Case{"restart markers in order",
-             jpeg(3, packBits(kPlain) + restart(0) + packBits(kValues) + restart(1) + packBits(kPlain), kEveryBlock),
-             true},
-        Case{"a progressive frame, walked over",
-             bytes({0xFF, 0xD8}) + kTables + frame(16, 0xC2) + kScanHeader + "\x12\x34" + bytes({0xFF, 0xD9}), true},
-        Case{"cut in the tables", kWholeJpeg.substr(0, 30), false},
-        Case{"cut in the coded data", kWholeJpeg.substr(0, kWholeJpeg.size() - 3), false},
-        Case{"no end marker", kWholeJpeg.substr(0, kWholeJpeg.size() - 2), false},
-        Case{"a progressive frame, cut", bytes({0xFF, 0xD8}) + kTables + frame(16, 0xC2) + kScanHeader + "\x12\x34",
-             false},
-        Case{"an invalid code", jpeg(2, packBits(kPlain + kInvalidCode + kPlain)), false},
-        Case{"a block short", jpeg(2, packBits(kPlain)), false},
-        Case{"a block more", jpeg(2, packBits(kPlain + kValues + kPlain + kPlain)), false},
-        // Past the last block's byte, a whole byte more (0xFF, stuffed) of 1 bits.
-        Case{"a byte of 1 bits more", jpeg(2, packBits(kPlain + kValues + "1111" + "11111111")), false},
-        Case{"padded with 0 bits", jpeg(2, packBits(kPlain + kValues, '0')), false},
-        Case{"values past the 63rd", jpeg(2, packBits(kPlain + kPastTheBlock)), false},
-        Case{"a DC difference too large for 8 bits", jpeg(2, packBits(kPlain + kLargeDc)), false},
-        Case{"a restart marker missing", jpeg(2, packBits(kPlain + kValues), kEveryBlock), false},
-        Case{"restart markers out of order",
-             jpeg(3, packBits(kPlain) + restart(0) + packBits(kValues) + restart(0) + packBits(kPlain), kEveryBlock),
-             false},
-        Case{"a Huffman table with more codes than fit",
-             jpeg(2, packBits(kPlain + kValues),
-                  segment(0xC4, bytes({0x00, 2}) + std::string(15, '\0') + bytes({0, 1}))),
-             false},
-        Case{"a scan of a component not in the frame",
-             bytes({0xFF, 0xD8}) + kTables + frame(16) + segment(0xDA, bytes({1, 2, 0x00, 0, 63, 0})) +
-                 packBits(kPlain + kValues) + bytes({0xFF, 0xD9}),
-             false},
-        Case{"a scan of an undefined table",
-             bytes({0xFF, 0xD8}) + kTables + frame(16) + segment(0xDA, bytes({1, 1, 0x11, 0, 63, 0})) +
-                 packBits(kPlain + kValues) + bytes({0xFF, 0xD9}),
-             false},
-        Case{"a scan before the frame",
-             bytes({0xFF, 0xD8}) + kTables + kScanHeader + packBits(kPlain + kValues) + bytes({0xFF, 0xD9}), false}),
-    caseName);
+// Restart markers, each after fill bytes.
+std::string restartAfterFill(int n, int fill) { return std::string(fill, '\xFF') + restart(n); }
+
+// A progressive picture of 2 blocks, a restart marker between them in
+// each of its two scans (DC, then AC) after `fill` fill bytes.
+std::string progressive(int fill, const std::string& afterRestart = restart(0)) {
+  const std::string dcScan = segment(0xDA, bytes({1, 1, 0x00, 0, 0, 0}));
+  const std::string acScan = segment(0xDA, bytes({1, 1, 0x00, 1, 63, 0}));
+  const std::string between = std::string(fill, '\xFF') + afterRestart;
+  return bytes({0xFF, 0xD8}) + kTables + frame(16, 0xC2) + kEveryBlock + dcScan + packBits("00") + between +
+         packBits("011") + acScan + packBits("00") + between + packBits("01100") + bytes({0xFF, 0xD9});
+}
+
+// Coded with the standard luminance tables: DC 00 size 0, 010 size 1; AC
+// 1010 end of block. Nine 1 bits are no DC code of them.
+const std::string kStandardPlain = "001010";
+const std::string kStandardValue = "01011010";
+const std::string kNoStandardCode = "111111111";
+
+// A grey picture of 8 x 8 blocks, one row, from its coded data and no DHT
+// segment; the scan's tables are number `tables` (DC) and `tables` (AC).
+std::string jpegWithoutTables(int blocks, const std::string& data, int tables = 0) {
+  return bytes({0xFF, 0xD8}) + segment(0xDB, bytes({0}) + std::string(64, '\x01')) + frame(8 * blocks) +
+         segment(0xDA, bytes({1, 1, tables << 4 | tables, 0, 63, 0})) + data + bytes({0xFF, 0xD9});
+}
+
+const std::vector<Case> kJpegCases = {
+    Case{"whole", kWholeJpeg, true}, Case{"63 values, no end of block", jpeg(1, packBits(fullBlock())), true},
+    Case{"restart markers in order",
+         jpeg(3, packBits(kPlain) + restart(0) + packBits(kValues) + restart(1) + packBits(kPlain), kEveryBlock), true},
+    Case{"fill bytes before the restart markers",
+         jpeg(3,
+              packBits(kPlain) + restartAfterFill(0, 3) + packBits(kValues) + restartAfterFill(1, 1) + packBits(kPlain),
+              kEveryBlock),
+         true},
+    Case{"fill bytes before the end marker", jpeg(2, packBits(kPlain + kValues) + "\xFF\xFF"), true},
+    Case{"a progressive frame, walked over",
+         bytes({0xFF, 0xD8}) + kTables + frame(16, 0xC2) + kScanHeader + "\x12\x34" + bytes({0xFF, 0xD9}), true},
+    Case{"a progressive frame with restart markers", progressive(0), true},
+    Case{"a progressive frame, fill bytes before the restart markers", progressive(2), true},
+    Case{"no DHT segment: the standard tables", jpegWithoutTables(2, packBits(kStandardPlain + kStandardValue)), true},
+    // Chrominance DC 00 size 0, 01 size 1; AC 00 end of block, 01 run 0 size 1.
+    Case{"a scan of table 1, given no DHT segment: the standard chrominance tables",
+         bytes({0xFF, 0xD8}) + kTables + frame(16) + segment(0xDA, bytes({1, 1, 0x11, 0, 63, 0})) +
+             packBits(kPlain + kValues) + bytes({0xFF, 0xD9}),
+         true},
+    Case{"cut in the tables", kWholeJpeg.substr(0, 30), false},
+    Case{"cut in the coded data", kWholeJpeg.substr(0, kWholeJpeg.size() - 3), false},
+    Case{"no end marker", kWholeJpeg.substr(0, kWholeJpeg.size() - 2), false},
+    Case{"a progressive frame, cut", bytes({0xFF, 0xD8}) + kTables + frame(16, 0xC2) + kScanHeader + "\x12\x34", false},
+    Case{"an invalid code", jpeg(2, packBits(kPlain + kInvalidCode + kPlain)), false},
+    Case{"a block short", jpeg(2, packBits(kPlain)), false},
+    Case{"a block more", jpeg(2, packBits(kPlain + kValues + kPlain + kPlain)), false},
+    // Past the last block's byte, a whole byte more (0xFF, stuffed) of 1 bits.
+    Case{"a byte of 1 bits more", jpeg(2, packBits(kPlain + kValues + "1111" + "11111111")), false},
+    Case{"padded with 0 bits", jpeg(2, packBits(kPlain + kValues, '0')), false},
+    Case{"values past the 63rd", jpeg(2, packBits(kPlain + kPastTheBlock)), false},
+    Case{"a DC difference too large for 8 bits", jpeg(2, packBits(kPlain + kLargeDc)), false},
+    Case{"a restart marker missing", jpeg(2, packBits(kPlain + kValues), kEveryBlock), false},
+    Case{"restart markers out of order",
+         jpeg(3, packBits(kPlain) + restart(0) + packBits(kValues) + restart(0) + packBits(kPlain), kEveryBlock),
+         false},
+    Case{"fill bytes before restart markers out of order",
+         jpeg(3,
+              packBits(kPlain) + restartAfterFill(0, 2) + packBits(kValues) + restartAfterFill(0, 2) + packBits(kPlain),
+              kEveryBlock),
+         false},
+    Case{"fill bytes before the end marker where a restart marker belongs",
+         jpeg(2, packBits(kPlain) + "\xFF\xFF", kEveryBlock), false},
+    Case{"a progressive frame, fill bytes before a byte that is no marker", progressive(2, bytes({0xFF, 0x00})), false},
+    Case{"no DHT segment, a code the standard tables lack",
+         jpegWithoutTables(2, packBits(kStandardPlain + kNoStandardCode)), false},
+    Case{"no DHT segment, a scan of table 2", jpegWithoutTables(2, packBits(kStandardPlain + kStandardValue), 2),
+         false},
+    // The file's own tables, not the standard ones, decode its scans.
+    Case{"a DHT segment's tables in place of the standard ones",
+         bytes({0xFF, 0xD8}) + kTables + frame(16) + kScanHeader + packBits(kStandardPlain + kStandardValue) +
+             bytes({0xFF, 0xD9}),
+         false},
+    Case{"a Huffman table with more codes than fit",
+         jpeg(2, packBits(kPlain + kValues), segment(0xC4, bytes({0x00, 2}) + std::string(15, '\0') + bytes({0, 1}))),
+         false},
+    Case{"a scan of a component not in the frame",
+         bytes({0xFF, 0xD8}) + kTables + frame(16) + segment(0xDA, bytes({1, 2, 0x00, 0, 63, 0})) +
+             packBits(kPlain + kValues) + bytes({0xFF, 0xD9}),
+         false},
+    Case{"a scan of an undefined table",
+         bytes({0xFF, 0xD8}) + kTables + frame(16) + segment(0xDA, bytes({1, 1, 0x22, 0, 63, 0})) +
+             packBits(kPlain + kValues) + bytes({0xFF, 0xD9}),
+         false},
+    Case{"a scan before the frame",
+         bytes({0xFF, 0xD8}) + kTables + kScanHeader + packBits(kPlain + kValues) + bytes({0xFF, 0xD9}), false}};
+
+INSTANTIATE_TEST_SUITE_P(Cases, JpegCheck, ::testing::ValuesIn(kJpegCases), caseName);
 
 // ---------------------------------------------------- by the signature
 
@@ -309,5 +400,156 @@ TEST(PictureCheck, TheToolkitReadsTheWholeFilesBuiltHere) {
     EXPECT_EQ(picture->height(), 8);
   }
 }
+
+// A JPEG without its segments of one kind (those before its first scan).
+std::string withoutSegments(const std::string& file, int marker) {
+  std::string out = file.substr(0, 2);
+  std::size_t pos = 2;
+  while (pos + 4 <= file.size() && static_cast<unsigned char>(file[pos + 1]) != 0xDA) {
+    const std::size_t length =
+        static_cast<unsigned char>(file[pos + 2]) << 8 | static_cast<unsigned char>(file[pos + 3]);
+    if (static_cast<unsigned char>(file[pos + 1]) != marker) out += file.substr(pos, 2 + length);
+    pos += 2 + length;
+  }
+  return out + file.substr(pos);
+}
+
+// A file the check passes though it is not written strictly, and the same
+// picture written strictly ("": none can be).
+struct Twins {
+  const char* name;
+  std::string file, strict;
+};
+
+// Each opens through openPicture with the pixels the toolkit's own reader
+// gives it, and those are the pixels of its strict twin.
+TEST(PictureCheck, LooselyWrittenFilesOpenAsTheirStrictTwins) {
+  ScratchResources folder("quorvel-loose");
+  const std::string shippedJpeg = fileBytes(std::filesystem::path(*folder.shipped()) / "closered.jpg");
+  const std::string strictRestarts =
+      jpeg(3, packBits(kPlain) + restart(0) + packBits(kValues) + restart(1) + packBits(kPlain), kEveryBlock);
+  const std::vector<Twins> files = {
+      {"noend.gif", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1})), kWholeGif},
+      {"afterend.gif", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E, 0, 0, 0})), kWholeGif},
+      {"pastlast.gif", gif(3, 2, gifImage(3, 2, kOneMore)), kWholeGif},
+      {"noheight.gif", gif(3, 0, gifImage(3, 2, kOneMore)), kWholeGif},
+      {"lower.gif", gif(3, 3, atTop(gifImage(3, 2, kOneMore), 1)),
+       gif(3, 3, atTop(gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E}), 1))},
+      {"colourless.gif", gif(3, 2, gifImage(3, 2, {C, 0, 1, 1, 0, 1, 0, 3, E}), 2),
+       gif(3, 2, gifImage(3, 2, {C, 0, 1, 1, 0, 1, 0, E}), 2)},
+      // The same eleven pixels as lone codes of the minimum code size 2.
+      {"minimum1.gif", gif(11, 1, gifImage(11, 1, {2, 0, 1, 4, 5, 6, 1, 0, 3}, 1), 2),
+       gif(11, 1, gifImage(11, 1, {C, 0, 1, 0, 1, 1, 0, 0, 1, 1, 1, 0, E}), 2)},
+      {"notable.gif", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E}), 0), ""},
+      {"fill.jpg",
+       jpeg(3,
+            packBits(kPlain) + restartAfterFill(0, 3) + packBits(kValues) + restartAfterFill(1, 1) + packBits(kPlain),
+            kEveryBlock),
+       strictRestarts},
+      {"progressive.jpg", progressive(2), progressive(0)},
+      {"standard.jpg", withoutSegments(shippedJpeg, 0xC4), shippedJpeg}};
+  const std::filesystem::path dir(*kit::resourcesFolder());
+  for (const Twins& twins : files) {
+    SCOPED_TRACE(twins.name);
+    folder.write(twins.name, twins.file);
+    ASSERT_TRUE(kit::pictureIsWhole(twins.file));
+    const auto picture = kit::openPicture(twins.name);
+    ASSERT_NE(picture, nullptr);
+    const auto own = kit::testing::decodedByToolkit((dir / twins.name).string());
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(firstDifference(*picture, *own), "");
+    if (twins.strict.empty()) continue;
+    ASSERT_TRUE(kit::pictureIsWhole(twins.strict));
+    folder.write(std::string("strict-") + twins.name, twins.strict);
+    const auto strict = kit::testing::decodedByToolkit((dir / ("strict-" + std::string(twins.name))).string());
+    ASSERT_NE(strict, nullptr);
+    EXPECT_EQ(firstDifference(*picture, *strict), "");
+  }
+  // The stripped JPEG held Huffman tables; its blocks differ, so that the
+  // pixels compared say something: the second block of the restarts has a
+  // value, the third none (its DC prediction starts again).
+  EXPECT_LT(withoutSegments(shippedJpeg, 0xC4).size() + 400, shippedJpeg.size());
+  const auto restarts = kit::openPicture("fill.jpg");
+  ASSERT_NE(restarts, nullptr);
+  EXPECT_NE(restarts->pixel(4, 4), restarts->pixel(12, 4));
+  EXPECT_EQ(restarts->pixel(4, 4), restarts->pixel(20, 4));
+}
+
+// The first length from `from` up to `to` (the whole file's by default) at
+// which a cut of a file passes the check, or -1.
+long firstCutPassing(std::string_view file, bool (*isWhole)(std::string_view), std::size_t from = 0,
+                     std::size_t to = std::string_view::npos) {
+  for (std::size_t n = from; n < std::min(to, file.size()); ++n)
+    if (isWhole(file.substr(0, n))) return static_cast<long>(n);
+  return -1;
+}
+
+// Every file built above that passes is refused cut short anywhere.
+TEST(PictureCheck, EveryCutOfAWholeBuiltFileIsRefused) {
+  for (const Case& c : kGifCases)
+    if (c.whole) {
+      EXPECT_EQ(firstCutPassing(c.file, kit::gifIsWhole), -1) << c.what;
+    }
+  for (const Case& c : kJpegCases)
+    if (c.whole) {
+      EXPECT_EQ(firstCutPassing(c.file, kit::jpegIsWhole), -1) << c.what;
+    }
+}
+
+// Every shipped GIF and JPEG is refused cut short anywhere. A check reads
+// the cut file to its end, so a big file's cuts are split into runs of
+// lengths of about the same bytes read, each a test of its own, so that
+// they run side by side.
+struct Cuts {
+  std::string file;
+  std::size_t from, to;
+};
+
+void PrintTo(const Cuts& cuts, std::ostream* out) {
+  *out << cuts.file << " cut to " << cuts.from << " to " << cuts.to - 1 << " bytes";
+}
+
+std::vector<Cuts> shippedCuts() {
+  constexpr std::size_t kBytesARun = std::size_t{200} << 20;
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(QUORVEL_RESOURCES_DIR)) {
+    const auto extension = entry.path().extension();
+    if (extension == ".gif" || extension == ".jpg") names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  std::vector<Cuts> runs;
+  for (const std::string& name : names) {
+    const std::size_t size = std::filesystem::file_size(std::filesystem::path(QUORVEL_RESOURCES_DIR) / name);
+    std::size_t from = 0, bytes = 0;
+    for (std::size_t n = 0; n < size; ++n) {
+      bytes += n;
+      if (bytes < kBytesARun) continue;
+      runs.push_back({name, from, n + 1});
+      from = n + 1;
+      bytes = 0;
+    }
+    if (from < size) runs.push_back({name, from, size});
+  }
+  return runs;
+}
+
+class ShippedPictureCuts : public ::testing::TestWithParam<Cuts> {};
+
+TEST_P(ShippedPictureCuts, AreAllRefused) {
+  const Cuts& cuts = GetParam();
+  const std::string file = fileBytes(std::filesystem::path(QUORVEL_RESOURCES_DIR) / cuts.file);
+  const auto isWhole = cuts.file.ends_with(".gif") ? kit::gifIsWhole : kit::jpegIsWhole;
+  ASSERT_TRUE(isWhole(file));
+  ASSERT_LE(cuts.to, file.size());
+  EXPECT_EQ(firstCutPassing(file, isWhole, cuts.from, cuts.to), -1);
+}
+
+// "rotate.gif", from 0 -> "rotate_gif_from_0".
+INSTANTIATE_TEST_SUITE_P(Shipped, ShippedPictureCuts, ::testing::ValuesIn(shippedCuts()),
+                         [](const ::testing::TestParamInfo<Cuts>& info) {
+                           std::string name = info.param.file;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name + "_from_" + std::to_string(info.param.from);
+                         });
 
 }  // namespace
