@@ -167,7 +167,28 @@ bool startsNumber(std::string_view text, size_t i) {
   return !(std::isalnum(static_cast<unsigned char>(before)) || before == '.' || before == '_');
 }
 
-std::string roundNumbersIn(std::string_view text, int digits) {
+namespace {
+
+// A number of a text rounded to the given significant digits in the form it
+// has, scientific where the plain form cannot show it.
+std::string roundedInText(const Decimal& n, int digits) {
+  std::string r = roundedText(n, digits, n.scientific);
+  return r.empty() ? roundedText(n, digits, true) : r;
+}
+
+// Whether a number written as `written` would read on into the text after
+// it: "2" before ".e3" reads as 2000, "7" before ".5" as 7.5. At most four
+// characters after it decide that (a point, an exponent's letter, its sign
+// and its first digit).
+bool readsOn(std::string_view written, std::string_view after) {
+  std::string probe(written);
+  probe.append(after.substr(0, 4));
+  return decimalLength(probe, nullptr) != written.size();
+}
+
+}  // namespace
+
+std::string roundNumbersIn(std::string_view text, int digits, bool separate) {
   std::string out;
   size_t i = 0;
   while (i < text.size()) {
@@ -178,11 +199,23 @@ std::string roundNumbersIn(std::string_view text, int digits) {
       out += text[i++];
       continue;
     }
-    const std::string_view written = text.substr(i, length);
+    const std::string_view written = text.substr(i, length), after = text.substr(i + length);
+    const int shown = static_cast<int>(n->digits.size());
     std::string shorter;
-    if (static_cast<int>(n->digits.size()) > digits) {
-      shorter = roundedText(*n, digits, n->scientific);
-      if (shorter.empty()) shorter = roundedText(*n, digits, true);
+    if (shown > digits) shorter = roundedInText(*n, digits);
+    if (separate && !shorter.empty() && readsOn(shorter, after)) {
+      // A rounding that drops the point may read on into what follows: in
+      // "2.000000000000001.e3" the number ends at the second point. The
+      // search halves the range between the digits asked for, which read
+      // on, and the number as written, which never does; what it finds
+      // never reads on, and it is the fewest digits that do not because a
+      // rounding that keeps a point with some digits keeps one with more.
+      int low = digits, high = shown;
+      while (high - low > 1) {
+        const int mid = low + (high - low) / 2;
+        (readsOn(roundedInText(*n, mid), after) ? low : high) = mid;
+      }
+      shorter = high < shown ? roundedInText(*n, high) : std::string();
     }
     out += shorter.empty() ? std::string(written) : shorter;
     i += length;

@@ -88,6 +88,13 @@ bool startsNumber(std::string_view text, size_t i);
 // plain form cannot show it); the rest unchanged, and so is a number whose
 // power of ten is beyond what a Decimal holds. Its numbers are those
 // startsNumber finds.
-std::string roundNumbersIn(std::string_view text, int digits);
+// A rounding never reads on into the characters after the number: "2" in
+// place of 2.000000000000001 before ".e3" would read as 2000, "7" in place
+// of 7.0000000000000001 before ".5" as 7.5. Such a number keeps the fewest
+// more digits whose rounding does not ("2.0001.5" for "2.00010000001.5"),
+// else it stays as written. With `separate` false every number is rounded
+// alike, reading on or not: the width a count of digits gives a text, to
+// measure, never to show.
+std::string roundNumbersIn(std::string_view text, int digits, bool separate = true);
 
 }  // namespace kit

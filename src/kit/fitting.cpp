@@ -241,13 +241,17 @@ NumbersIn numbersIn(const std::string& text, int fewest) {
 
 // The most digits its numbers may keep for a text to fit at the smallest
 // step, by halving; 0 when no rounding makes it fit. `fitsAt` measures a
-// candidate text there.
+// candidate text there. A count of digits is measured with every number
+// rounded to it alike, so that the count a text gets does not hang on the
+// few numbers whose rounding would read on into what follows them; those
+// are kept longer in the text drawn (roundNumbersIn), which its caller
+// measures again.
 int mostDigitsFitting(const std::string& text, const NumbersIn& numbers, const std::function<bool(const QString&)>& fitsAt) {
   int low = kFewestDigitsInText, high = numbers.most - 1;
-  if (high < low || !fitsAt(qs(roundNumbersIn(text, low)))) return 0;
+  if (high < low || !fitsAt(qs(roundNumbersIn(text, low, false)))) return 0;
   while (low < high) {
     const int mid = (low + high + 1) / 2;
-    if (fitsAt(qs(roundNumbersIn(text, mid)))) low = mid;
+    if (fitsAt(qs(roundNumbersIn(text, mid, false)))) low = mid;
     else high = mid - 1;
   }
   return low;
@@ -269,7 +273,7 @@ DrawnText shortenedLine(const QString& line, int width, const Ladder& ladder) {
       if (k > 0) {
         const QString r = qs(roundNumbersIn(text, k));
         const int i = firstFittingLine(ladder, r, width);
-        return drawnAt(ladder, i < 0 ? smallest : i, r, false, false);
+        if (i >= 0) return drawnAt(ladder, i, r, false, false);
       }
     }
     shortest = qs(roundNumbersIn(text, kFewestDigitsInText));
@@ -337,7 +341,12 @@ DrawnText shortenedWrapped(const QString& all, const TextBox& box, const Ladder&
   if (numbers.removable > 0) {
     const int k = mostDigitsFitting(text, numbers,
                                     [&](const QString& c) { return wrappedMeasure(ladder, c, box, smallest).fits; });
-    if (k > 0) return drawnAt(ladder, smallest, qs(roundNumbersIn(text, k)), false, true);
+    if (k > 0) {
+      // Measured again only where a number is kept longer than the others.
+      const std::string r = roundNumbersIn(text, k);
+      if (r == roundNumbersIn(text, k, false) || wrappedMeasure(ladder, qs(r), box, smallest).fits)
+        return drawnAt(ladder, smallest, qs(r), false, true);
+    }
     shortest = qs(roundNumbersIn(text, kFewestDigitsInText));
   }
   // The lines that fit the height; the last of them takes the rest of the

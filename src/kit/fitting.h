@@ -18,7 +18,10 @@
 //   and what still does not fit ends in "…".
 // A number is never drawn cut, nor as another number: one whose power of
 // ten is beyond what kit/decimal.h holds is not rounded (drawn whole where
-// it fits, else as "#" marks; inside a text, kept as it is). A text is
+// it fits, else as "#" marks; inside a text, kept as it is), and a number
+// inside a text is never rounded to a form that reads on into the
+// characters after it ("2.e3" for "2.000000000000001.e3"): it keeps more
+// digits, and a text that then does not fit ends in "…". A text is
 // measured with the metrics of the device it is drawn on. What was worked
 // out for a text, a space, a style and a device is kept, and a text is
 // measured a bounded number of times whatever its length and scripts. The numbers of a text are read and

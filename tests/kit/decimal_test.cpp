@@ -243,4 +243,43 @@ TEST(NumberTexts, AFullStopAfterANumberStaysAFullStop) {
   EXPECT_EQ(kit::roundNumbersIn("x = 5.e3 + 1.23456", 3), "x = 5.e3 + 1.23");
 }
 
+// A rounding never reads on into the characters after its number (a point
+// and a digit or an exponent): the number keeps the fewest more digits that
+// keep it apart, else it stays as written. Rounded alike, to measure a
+// count of digits, every number is rounded whatever follows it.
+TEST(NumberTexts, ARoundingNeverReadsOnIntoWhatFollows) {
+  const struct {
+    const char* text;
+    const char* drawn;     // nullptr: the text itself
+    const char* measured;  // rounded alike; nullptr: as drawn
+  } cases[] = {
+      {"2.000000000000001.e3", nullptr, "2.e3"},
+      {"-7.0000000000000001.5", nullptr, "-7.5"},
+      {"9.99999999.5", nullptr, "10.5"},
+      {"369.000000000000006119474586.e3", "369.00000000000001.e3", "369.e3"},
+      {"2.00010000001.5", "2.0001.5", "2.5"},
+      {"x = 2.00010000001.e-2 + 1.23456", "x = 2.0001.e-2 + 1.23", "x = 2.e-2 + 1.23"},
+      // Kept apart by the rounding itself: a point of its own, an exponent.
+      {"x = 1.23456789.5", "x = 1.23.5", nullptr},
+      {"123456.7.5", "1.23e+5.5", nullptr},
+      {"5.0000001e-3.5", "5e-3.5", nullptr},
+      // Or by what follows: a point not before a digit or a whole exponent.
+      {"1.000000001 cm", "1 cm", nullptr},
+      {"1.000000001.x", "1.x", nullptr},
+      {"1.000000001..5", "1..5", nullptr},
+      {"1.000000001.e", "1.e", nullptr},
+      {"(1.000000001.)", "(1.)", nullptr},
+      // Digits after a number's second point start no number of their own;
+      // after a sign they do.
+      {"1.2.345678901234", nullptr, nullptr},
+      {"1-2.3456789", "1-2.35", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string drawn = c.drawn ? c.drawn : c.text;
+    EXPECT_EQ(kit::roundNumbersIn(c.text, 3), drawn);
+    EXPECT_EQ(kit::roundNumbersIn(c.text, 3, false), c.measured ? c.measured : drawn);
+  }
+}
+
 }  // namespace

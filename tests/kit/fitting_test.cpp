@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <random>
+#include <regex>
 #include <string>
 
 #include "kit/fitting.h"
@@ -143,6 +145,25 @@ TEST(DrawnLine, WholeFirstThenTheMostDigitsThenTheLargestSize) {
       {"5453580388E+5800827504419", 76, "##########", 9, true},
       {"1234567890123456e-999999999999", 76, "##########", 9, true},
       {"1e999999999999999999999999999999999999999999999999999999999999", 76, "##########", 9, true},
+      // A number rounded inside a text never reads on into what follows it
+      // ("2.e3" would read as 2000): it keeps the fewest more digits that
+      // keep it apart, else it stays whole and the text ends in "…".
+      {"2.000000000000001.e3", 60, "2.00000000\u2026", 9, true},
+      {"369.000000000000006119474586.e3", 60, "369.000000\u2026", 9, true},
+      {"-7.0000000000000001.5", 60, "-7.00000000\u2026", 9, true},
+      {"2.00010000001.5 + 1.23456789", 70, "2.0001.5 + 1.23", 9, true},
+      // Roundings that keep apart from what follows are drawn as before:
+      // before a space, an operator, a comma, a letter, or a point where
+      // the rounding keeps its own point or exponent.
+      {"7.1000000000000001.5", 40, "7.1.5", 12, false},
+      {"4.0000001e3.5", 40, "4e+3.5", 12, true},
+      {"1.000000001 cm", 40, "1 cm", 12, false},
+      {"x = 1.23456789 + 2.3456789", 80, "x = 1.235 + 2.346", 9, true},
+      {"1.23456789, 2.3456789, 3.456789", 80, "1.235, 2.346, 3.457", 9, true},
+      {"0.333333333333", 40, "0.333333", 9, true},
+      // Digits after a point that follows a number start none of their own:
+      // never rounded as if they did.
+      {"1.2.345678901234", 60, "1.2.3456789\u2026", 9, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.width));
@@ -152,7 +173,46 @@ TEST(DrawnLine, WholeFirstThenTheMostDigitsThenTheLargestSize) {
     EXPECT_EQ(d.ownSize, 12);
     EXPECT_EQ(d.pixelSize, c.size);
     EXPECT_EQ(d.narrow, c.narrow);
-    if (c.drawn && c.drawn[0] != '#') expectRounding(c.text, d.text);
+    if (c.drawn && c.drawn[0] != '#') {
+      if (numbertexts::isNumberText(c.text)) expectRounding(c.text, d.text);
+      else EXPECT_EQ(kt::untrueDrawing(c.text, d.text), "");
+    }
+  }
+}
+
+// Texts of number characters put together at random (from a fixed seed)
+// in narrow fields and wrapping labels: every number read in what is drawn
+// is one the text holds, rounded, and ends where it ends in the text. The
+// fragments often end a number with a second point or with a point before an
+// exponent, after digits a rounding drops ("2.0000000001" as "2").
+TEST(DrawnLine, NoRoundedNumberReadsOnIntoTheTextAround) {
+  static const char* const fragments[] = {
+      "2.", "369.", "7", "0000000001", "99999999", "123456", ".5", ".e3", ".e-2",
+      "e3", ".",    "e", "E",          "-",        "+",      " ",  ",",   "x",
+  };
+  // Powers of ten of three digits or more may lie beyond the doubles the
+  // roundings are checked against.
+  static const std::regex beyondDoubles("[eE][-+]?[0-9]{3}");
+  std::mt19937 random(20);
+  std::uniform_int_distribution<size_t> fragment(0, std::size(fragments) - 1);
+  std::uniform_int_distribution<int> count(1, 7), width(18, 90);
+  int checked = 0;
+  while (checked < 2000) {
+    std::string text;
+    for (int k = count(random); k > 0; --k) text += fragments[fragment(random)];
+    if (std::regex_search(text, beyondDoubles)) continue;
+    ++checked;
+    const int w = width(random);
+    SCOPED_TRACE(text + " in " + std::to_string(w));
+    EXPECT_EQ(kt::untrueDrawing(text, kit::drawnLine(text, w, kSans).text), "");
+    // (A wrapping label breaks a long number it cannot round across its
+    // lines and ends it in "…", which is no rounding.)
+    if (!numbertexts::isNumberText(text)) {
+      EXPECT_EQ(kt::untrueDrawing(text, kit::drawnInBox(text, kit::TextBox{w, 30, true, false}, kSans).text), "");
+    }
+    // And the text as rounded before "…" cuts it.
+    for (int digits : {kit::kFewestDigitsInText, 5, 8})
+      EXPECT_EQ(kt::untrueDrawing(text, kit::roundNumbersIn(text, digits)), "") << digits << " digits";
   }
 }
 
