@@ -185,9 +185,9 @@ void Control::applyTextColour() {
     own = textColor_;  // chosen with the surface, black included
   } else if (textColor_ != kBlack) {
     // A colour of the lists' own keeps at least the contrast it has on the
-    // light look, where it was chosen.
-    // The theme's palette: read from the application, which has it first
-    // when the theme changes, before the windows have taken it.
+    // light look, where it was chosen. The theme's palette is read from the
+    // application, which has it first when the theme changes, before the
+    // windows have taken it.
     const QPalette now = QApplication::palette(widget_);
     const Colour light = colourOf(detail::surfaceColour(on, detail::lightPalette()));
     own = readableOn(textColor_, colourOf(detail::surfaceColour(on, now)), contrast(textColor_, light));

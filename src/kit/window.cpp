@@ -244,7 +244,8 @@ Surface Window::surfaceBehind(const Control& control) const {
   const bool lowered = control.kind() == Kind::GroupBox || control.kind() == Kind::Rectangle;
   const int x = control.left() + control.width() / 2;
   const int y = control.kind() == Kind::GroupBox ? control.top() + 1 : control.top() + control.height() / 2;
-  std::optional<Surface> picture, box;
+  bool onPicture = false;
+  std::optional<Surface> box;
   bool before = true;
   for (const auto& c : controls_) {
     if (c.get() == &control) {
@@ -252,11 +253,11 @@ Surface Window::surfaceBehind(const Control& control) const {
       continue;
     }
     if ((c->tabPanelIndex() != 0 && c->tabPanelIndex() != control.tabPanelIndex()) || !covers(*c, x, y)) continue;
-    if (c->kind() == Kind::Canvas && before && !lowered) picture = Surface::Own;
+    if (c->kind() == Kind::Canvas && before && !lowered) onPicture = true;
     else if (c->kind() == Kind::Rectangle && (before || !lowered)) box = Surface::Own;
     else if (c->kind() == Kind::GroupBox && (before || !lowered)) box = Surface::GroupBox;
   }
-  if (picture) return *picture;
+  if (onPicture) return Surface::Own;
   if (box) return *box;
   if (tabPanel_ && &control != tabPanel_ && covers(*tabPanel_, x, y)) return Surface::TabPage;
   return backColor_ ? Surface::Own : Surface::Window;

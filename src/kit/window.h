@@ -86,8 +86,6 @@ class Window {
   Rectangle& rectangle(std::string_view name);
   GroupBox& groupBox(std::string_view name);
   TabPanel* tabPanel() const { return tabPanel_; }
-  // The window's background colour where its lists give one.
-  std::optional<Colour> backColor() const { return backColor_; }
   // What lies under a control that draws no background of its own (a
   // label, a caption, a group box's title): the topmost picture, rectangle
   // or group box beneath it, else the tab page, else the window.
@@ -205,7 +203,7 @@ class Window {
   bool closeButton_ = true, minimizeButton_ = false, maximizeButton_ = false, resizeable_ = false;
   bool built_ = false, closed_ = false, quitOnClose_ = false;
 
-  std::optional<Colour> backColor_;
+  std::optional<Colour> backColor_;  // where its lists give it one
 
   detail::Frame* frameWidget_ = nullptr;
   QWidget* content_ = nullptr;
