@@ -34,7 +34,7 @@ void PushButton::syncWidget() {
 void PushButton::applyBackColour() {
   if (!widget_) return;
   setOwnColours(widget_, {{QPalette::Button, hasBackColor_ ? std::optional(backColor_) : std::nullopt}});
-  applyTextColour();  // its text goes with its background
+  applyColours();  // its text goes with its background
 }
 
 void PushButton::setCaption(const std::string& text) {

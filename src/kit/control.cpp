@@ -59,7 +59,7 @@ void Control::syncWidget() {
   if (!enabled_) widget_->setEnabled(false);
   if (!helpTag_.empty()) widget_->setToolTip(detail::displayText(helpTag_));
   applyFont();
-  applyTextColour();
+  applyColours();
 }
 
 namespace {
@@ -172,25 +172,30 @@ void Control::setBold(bool on) {
 
 void Control::setTextColor(Colour c) {
   textColor_ = c;
-  applyTextColour();
+  applyColours();
 }
 
 Surface Control::textSurface() const { return window_.surfaceBehind(*this); }
 
-void Control::applyTextColour() {
+void Control::keepOnTheme(Surface on, std::initializer_list<Colour*> colours) const {
+  // The theme's palette is read from the application, which has it first
+  // when the theme changes, before the windows have taken it.
+  const Colour now = colourOf(detail::surfaceColour(on, QApplication::palette(widget_)));
+  const Colour light = colourOf(detail::surfaceColour(on, detail::lightPalette()));
+  if (now == light) return;
+  for (Colour* c : colours) *c = readableOn(*c, now, contrast(*c, light));
+}
+
+void Control::applyColours() {
   if (!widget_) return;
   std::optional<Colour> own;  // none: the theme's text colour
   const Surface on = textSurface();
   if (on == Surface::Own) {
     own = textColor_;  // chosen with the surface, black included
   } else if (textColor_ != kBlack) {
-    // A colour of the lists' own keeps at least the contrast it has on the
-    // light look, where it was chosen. The theme's palette is read from the
-    // application, which has it first when the theme changes, before the
-    // windows have taken it.
-    const QPalette now = QApplication::palette(widget_);
-    const Colour light = colourOf(detail::surfaceColour(on, detail::lightPalette()));
-    own = readableOn(textColor_, colourOf(detail::surfaceColour(on, now)), contrast(textColor_, light));
+    Colour kept = textColor_;
+    keepOnTheme(on, {&kept});
+    own = kept;
   }
   setOwnColours(widget_, {{QPalette::WindowText, own}, {QPalette::Text, own}, {QPalette::ButtonText, own}});
   themeColoursOfParts(own.has_value());

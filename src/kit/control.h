@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -82,10 +83,11 @@ class Control {
   Colour textColor() const { return textColor_; }
   void setTextColor(Colour c);
   int textSize() const { return textSize_; }
-  // What its text is drawn on. Its lists' text colour goes with it: on a
-  // surface of its own, as the lists give it; on the theme's, black (the
-  // platform's default) is the theme's text colour and any other is kept at
-  // least as readable as on the light look (kit/contrast.h).
+  // What its text is drawn on (a stroke, kit/shapes.h: what it is drawn
+  // on). Its lists' text colour goes with it: on a surface of its own, as
+  // the lists give it; on the theme's, black (the platform's default) is
+  // the theme's text colour and any other is kept at least as readable as
+  // on the light look (kit/contrast.h). A stroke's colours are kept so too.
   virtual Surface textSurface() const;
 
   // A label's or field's text; a button's, check box's, radio button's or
@@ -138,9 +140,14 @@ class Control {
   void place();
   // Called after the control's size or place changed.
   virtual void boxChanged() {}
-  // Gives the widget the text colour its lists' colour and its surface make
-  // (textSurface); again whenever either, or the theme, changes.
-  void applyTextColour();
+  // Gives the widget the colours its lists' colours and its surface make
+  // (textSurface): a text's colour, a stroke's colours; again whenever
+  // either, or the theme, changes.
+  virtual void applyColours();
+  // Gives each colour of the lists' own the colour it takes on the theme's
+  // surface `on`: kept at least as readable as on the light look, where it
+  // was chosen (on the light look, itself).
+  void keepOnTheme(Surface on, std::initializer_list<Colour*> colours) const;
   // The parts of its widget drawn on the theme's colours whatever the
   // control's text is on (a list's heading), given whether the control
   // has a text colour of its own, which they would otherwise take.

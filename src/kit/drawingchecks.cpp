@@ -303,15 +303,27 @@ int apart(const QColor& a, const QColor& b) {
 // of the window's content (in the coordinates of the widget's parent): the
 // most common one, and whether any pixel is nearer the text colour than
 // halfway from it (smoothing leaves a small glyph's stems short of it).
-TextOnSurface measured(const QWidget& w, QPalette::ColorRole role, QRect area, const Picture& content) {
+// How many pixels of each colour (0xRRGGBB) an area of the content shows,
+// less those of `left out`.
+std::map<std::uint32_t, int> colourCounts(const Picture& content, QRect area, QRect leftOut = {}) {
   area &= QRect(0, 0, content.width(), content.height());
-  const QColor text = w.palette().color(role);
   std::map<std::uint32_t, int> counts;
   for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x) ++counts[content.pixel(x, y) & 0xffffffu];
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (!leftOut.contains(x, y)) ++counts[content.pixel(x, y) & 0xffffffu];
+  return counts;
+}
+
+QColor mostCommon(const std::map<std::uint32_t, int>& counts) {
   const auto most =
       std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-  const QColor surface = most == counts.end() ? QColor() : QColor::fromRgb(most->first);
+  return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
+}
+
+TextOnSurface measured(const QWidget& w, QPalette::ColorRole role, QRect area, const Picture& content) {
+  const QColor text = w.palette().color(role);
+  const std::map<std::uint32_t, int> counts = colourCounts(content, area);
+  const QColor surface = mostCommon(counts);
   const bool shows = std::any_of(counts.begin(), counts.end(), [&](const auto& c) {
     return 2 * apart(QColor::fromRgb(c.first), text) < apart(surface, text);
   });
@@ -350,6 +362,12 @@ std::optional<TextOnSurface> headingOnSurface(Listbox& list, const Picture& cont
   const QHeaderView* heading = static_cast<QTableWidget*>(list.widget())->horizontalHeader();
   if (!heading->isVisible()) return std::nullopt;
   return measured(*heading, QPalette::ButtonText, inParent(*heading, *list.widget()), content);
+}
+
+StrokeOnSurface strokeOnSurface(Control& control, const Picture& content) {
+  const QRect box = control.widget()->geometry();
+  return {detail::colourOf(mostCommon(colourCounts(content, box))),
+          detail::colourOf(mostCommon(colourCounts(content, box.adjusted(-2, -2, 2, 2), box)))};
 }
 
 bool saveShot(Window& window, const std::string& path) {

@@ -10,6 +10,11 @@
 
 namespace kit {
 
+bool isStroke(const Control& c) {
+  return c.kind() == Kind::Line ||
+         (c.kind() == Kind::Rectangle && std::min(c.width(), c.height()) <= kMaxStrokeWidth);
+}
+
 // ---------------------------------------------------------------- Canvas
 
 QWidget* Canvas::makeWidget(QWidget* parent) { return new detail::CanvasWidget(*this, parent); }
@@ -52,7 +57,17 @@ QWidget* Rectangle::makeWidget(QWidget* parent) { return new detail::RectangleWi
 
 void Rectangle::setFillColor(Colour c) {
   fill_ = c;
-  if (widget_) widget_->update();
+  applyColours();
+}
+
+// A rectangle draws no text: an area keeps its colours; a stroke's follow
+// what it is drawn on.
+void Rectangle::applyColours() {
+  drawn_ = {fill_, topLeft_, bottomRight_};
+  if (!widget_) return;
+  if (isStroke(*this))
+    if (const Surface on = textSurface(); on != Surface::Own) keepOnTheme(on, {&drawn_.fill, &drawn_.topLeft, &drawn_.bottomRight});
+  widget_->update();
 }
 
 void Rectangle::apply(const LayoutEntry& e) {
@@ -63,7 +78,7 @@ void Rectangle::apply(const LayoutEntry& e) {
     case entryKey("BottomRightColor"): bottomRight_ = colourOf(e); break;
     default: Control::apply(e);
   }
-  if (widget_) widget_->update();
+  applyColours();
 }
 
 // ---------------------------------------------------------------- Line
@@ -88,7 +103,7 @@ void Line::apply(const LayoutEntry& e) {
     case entryKey("BorderWidth"): borderWidth_ = intOf(e), placeLine(); break;
     case entryKey("LineColor"):
       colour_ = colourOf(e);
-      if (widget_) widget_->update();
+      applyColours();
       break;
     case entryKey("Left"):
     case entryKey("Top"):
@@ -97,6 +112,14 @@ void Line::apply(const LayoutEntry& e) {
       break;  // the end points place a line
     default: Control::apply(e);
   }
+}
+
+// A line draws no text: its colour follows what it is drawn on.
+void Line::applyColours() {
+  drawn_ = colour_;
+  if (!widget_) return;
+  if (const Surface on = textSurface(); on != Surface::Own) keepOnTheme(on, {&drawn_});
+  widget_->update();
 }
 
 // ---------------------------------------------------------------- Separator

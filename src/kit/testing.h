@@ -259,6 +259,15 @@ TextOnSurface textOnSurface(Control& control, const Picture& content);
 // The same for a list's heading (its button text colour), where it shows.
 std::optional<TextOnSurface> headingOnSurface(Listbox& list, const Picture& content);
 
+// How a stroke (kit/shapes.h) is drawn, read from a picture of its
+// window's content: the colour most of its box shows (a rule, level or
+// upright, fills it) and the colour most of the ring of two pixels round
+// its box shows.
+struct StrokeOnSurface {
+  Colour stroke, beside;
+};
+StrokeOnSurface strokeOnSurface(Control& control, const Picture& content);
+
 // What the desktop's message box for a text looks like, without waiting for
 // anyone to dismiss it: its title, whether it shows the information icon,
 // its text and its buttons' texts.

@@ -310,7 +310,7 @@ void TextField::userEdited() {
 void TextField::setBackColor(Colour c) {
   backColor_ = c;
   applyBackColour();
-  applyTextColour();  // its text goes with its background
+  applyColours();  // its text goes with its background
 }
 
 void TextField::applyBackColour() {

@@ -240,7 +240,8 @@ Surface Window::surfaceBehind(const Control& control) const {
   // coordinates and stacked in creation order, but group boxes and
   // rectangles lie below all the rest (among themselves in creation order)
   // and the tab control lowest. What shows at the control's middle, or at
-  // a group box's title, decides.
+  // a group box's title, decides. A stroke (a rule drawn as a rectangle)
+  // is no surface.
   const bool lowered = control.kind() == Kind::GroupBox || control.kind() == Kind::Rectangle;
   const int x = control.left() + control.width() / 2;
   const int y = control.kind() == Kind::GroupBox ? control.top() + 1 : control.top() + control.height() / 2;
@@ -254,7 +255,7 @@ Surface Window::surfaceBehind(const Control& control) const {
     }
     if ((c->tabPanelIndex() != 0 && c->tabPanelIndex() != control.tabPanelIndex()) || !covers(*c, x, y)) continue;
     if (c->kind() == Kind::Canvas && before && !lowered) onPicture = true;
-    else if (c->kind() == Kind::Rectangle && (before || !lowered)) box = Surface::Own;
+    else if (c->kind() == Kind::Rectangle && !isStroke(*c) && (before || !lowered)) box = Surface::Own;
     else if (c->kind() == Kind::GroupBox && (before || !lowered)) box = Surface::GroupBox;
   }
   if (onPicture) return Surface::Own;
@@ -265,7 +266,7 @@ Surface Window::surfaceBehind(const Control& control) const {
 
 void Window::themeChanged() {
   for (const auto& c : controls_)
-    if (c->widget_) c->applyTextColour();
+    if (c->widget_) c->applyColours();
 }
 
 void Window::refreshShown() {
@@ -424,7 +425,7 @@ void Window::bind(std::string_view name, Event event, std::function<bool(Graphic
   if (event != Event::CellBackgroundPaint || !raises(c.kind(), event))
     throw std::invalid_argument("cannot bind " + std::string(eventName(event)) + " of " + std::string(name));
   c.onCellBackgroundPaint = std::move(handler);
-  c.applyTextColour();  // its rows are drawn on the program's colours now
+  c.applyColours();  // its rows are drawn on the program's colours now
 }
 
 void Window::addMenuHandler(const std::string& item, std::function<bool()> handler) {

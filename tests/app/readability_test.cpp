@@ -2,7 +2,10 @@
 // desktop theme: a text in the platform's default colours has at least the
 // contrast WCAG 2 asks of text (4.5 : 1) with what is drawn behind it, and
 // a text in a colour of the lists' own has, under the dark theme, at least
-// the contrast it has on the light look. Measured on what each window
+// the contrast it has on the light look. Every stroke (a fraction bar, a
+// division's bracket, a rule) stands out from what is beside it under the
+// dark theme as on the light look, or by the contrast WCAG 2 asks of what
+// is not text (3 : 1) where that is less. Measured on what each window
 // draws, as a user sees it; disabled controls are left out, as WCAG leaves
 // them.
 #include <gtest/gtest.h>
@@ -21,17 +24,26 @@ namespace {
 
 namespace kt = kit::testing;
 
+// The contrast WCAG 2 asks of what is not text, against what is beside it.
+constexpr double kNonTextContrast = 3.0;
+
 struct Reading {
   kit::Colour listed;  // the lists' text colour
   double contrast = 0;
   bool textShows = true;
+  bool stroke = false;  // a stroke against what is beside it, not a text
 };
 
-// Each text read, by "window.control" ("window.control heading" for a
-// list's heading).
+// Each text and stroke read, by "window.control" ("window.control heading"
+// for a list's heading).
 using Readings = std::map<std::string, Reading>;
 
 bool drawsText(const kit::Control& c) { return kit::kindHasText(c.kind()) && c.kind() != kit::Kind::TabPanel; }
+
+void readStroke(kit::Control& c, const kit::Picture& content, Readings& out) {
+  const kt::StrokeOnSurface look = kt::strokeOnSurface(c, content);
+  out[c.window().className() + "." + c.name()] = {kit::kBlack, kit::contrast(look.stroke, look.beside), true, true};
+}
 
 void readText(kit::Control& c, const kit::Picture& content, Readings& out) {
   const std::string name = c.window().className() + "." + c.name();
@@ -53,8 +65,10 @@ void readControls(kit::Window& w, const std::vector<kit::Control*>& controls, Re
       hidden.push_back(c);
     }
   const kit::PictureRef content = kt::grabContent(w);
-  for (kit::Control* c : controls)
+  for (kit::Control* c : controls) {
     if (drawsText(*c) && c->shown() && c->enabled()) readText(*c, *content, out);
+    if (kit::isStroke(*c) && c->shown()) readStroke(*c, *content, out);
+  }
   for (kit::Control* c : hidden) c->setVisible(false);
 }
 
@@ -95,7 +109,7 @@ void closeAllBut(kit::Window& main) {
 
 class Readability : public AppTest {};
 
-TEST_F(Readability, EveryTextReadsOnTheLightLookAndUnderADarkTheme) {
+TEST_F(Readability, EveryTextAndStrokeShowsOnTheLightLookAndUnderADarkTheme) {
   const Readings light = readEveryWindow(*main);
   closeAllBut(*main);
   Readings dark;
@@ -110,6 +124,11 @@ TEST_F(Readability, EveryTextReadsOnTheLightLookAndUnderADarkTheme) {
     SCOPED_TRACE(name);
     const auto onLight = light.find(name);
     ASSERT_NE(onLight, light.end()) << "read under the dark theme only";
+    if (onDark.stroke) {
+      EXPECT_GE(onDark.contrast, std::min(onLight->second.contrast, kNonTextContrast))
+          << "the stroke stands out less under the dark theme (" << onLight->second.contrast << " : 1 on the light look)";
+      continue;
+    }
     EXPECT_TRUE(onLight->second.textShows) << "its text colour shows nowhere on the light look";
     EXPECT_TRUE(onDark.textShows) << "its text colour shows nowhere under the dark theme";
     if (onDark.listed == kit::kBlack) {
@@ -122,26 +141,33 @@ TEST_F(Readability, EveryTextReadsOnTheLightLookAndUnderADarkTheme) {
 }
 
 // A theme changed while the program runs: the windows already open take it
-// at once, their own colours kept as readable as before.
+// at once, their own colours and their strokes kept as readable as before.
 TEST_F(Readability, AThemeChangedWhileTheProgramRunsIsTakenAtOnce) {
+  constexpr int kConics = 7;  // with fraction bars
   constexpr int kLinEq = 10;  // with a hint in grey of its own
+  kt::selectTab(*main, kConics);
   kt::selectTab(*main, kLinEq);
-  const auto readTab = [&] {
+  const auto readTabs = [&] {
     Readings out;
-    readControls(*main, everywindow::controlsOn(*main, kLinEq), out);
+    for (int tab : {kConics, kLinEq}) {
+      kt::selectTab(*main, tab);
+      readControls(*main, everywindow::controlsOn(*main, tab), out);
+    }
     return out;
   };
-  const Readings light = readTab();
+  const Readings light = readTabs();
   ASSERT_TRUE(std::any_of(light.begin(), light.end(), [](const auto& r) { return r.second.listed != kit::kBlack; }));
+  ASSERT_TRUE(std::any_of(light.begin(), light.end(), [](const auto& r) { return r.second.stroke; }));
   Readings dark;
   {
     const kt::ApplicationPalette theme(darktheme::kDarker);
-    dark = readTab();
+    dark = readTabs();
   }
-  const Readings lightAgain = readTab();
+  const Readings lightAgain = readTabs();
   for (const auto& [name, onDark] : dark) {
     SCOPED_TRACE(name);
-    if (onDark.listed == kit::kBlack) EXPECT_GE(onDark.contrast, kit::kReadableContrast);
+    if (onDark.stroke) EXPECT_GE(onDark.contrast, std::min(light.at(name).contrast, kNonTextContrast));
+    else if (onDark.listed == kit::kBlack) EXPECT_GE(onDark.contrast, kit::kReadableContrast);
     else EXPECT_GE(onDark.contrast, light.at(name).contrast);
     EXPECT_EQ(lightAgain.at(name).contrast, light.at(name).contrast) << "the light look comes back as it was";
   }

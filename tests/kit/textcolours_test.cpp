@@ -5,12 +5,15 @@
 // picture, a window colour) the lists' colours stay as they are.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "kit/contrast.h"
 #include "kit/darktheme.h"
+#include "kit/shapes.h"
 #include "kit/testing.h"
 #include "kit/window.h"
 
@@ -40,6 +43,13 @@ const ControlRow kSurfaces[] = {
     {"Choice",   Kind::PopupMenu,    290, 200, 80,  22, 1, 10, "Tabs", 12, "One\rTwo", ""},
     {"Rows",     Kind::Listbox,      20, 200, 100, 50, 1, 11, "Tabs", 12, "a\rb",      ""},
     {"Plain",    Kind::Label,        10, 270, 150, 20, 0, 1, "",     12, "Below",      ""},
+    // Strokes: a fraction bar in the box, a rule and an upright drawn by its
+    // border on the page, a red rule on the panel and one on the window.
+    {"Bar",      Kind::Rectangle,    30, 104, 60,  2,  1, 12, "Box", 0,  "",           "fill=#141313; border=0"},
+    {"Rule",     Kind::Line,         210, 75, 140, 0,  1, 13, "Tabs", 0, "",           "x1=210; y1=75; x2=350; y2=75; border=2"},
+    {"Upright",  Kind::Rectangle,    370, 50, 2,   25, 1, 14, "Tabs", 0, "",           ""},
+    {"OwnRule",  Kind::Line,         210, 145, 150, 0, 1, 15, "Tabs", 0, "",           "x1=210; y1=145; x2=360; y2=145; line=#c00000"},
+    {"RedRule",  Kind::Line,         170, 280, 100, 0, 0, 2, "",     0,  "",           "x1=170; y1=280; x2=270; y2=280; line=#c00000"},
 };
 // clang-format on
 
@@ -148,6 +158,42 @@ TEST_F(TextColours, AColourSetByCodeGoesWithTheBackgroundItIsOn) {
   label.setTextColor(kit::kBlack);
   EXPECT_EQ(look(label).text, kit::kWhite);
   EXPECT_EQ(label.textColor(), kit::kBlack);  // what the program reads is what it set
+}
+
+// A stroke drawn on the theme's surfaces stands out from them as on the
+// light look, its hue kept; on the program's own colours it stays as the
+// lists give it; an area keeps its colours everywhere.
+TEST_F(TextColours, AStrokeStandsOutOnTheThemesSurfacesAsOnTheLightLook) {
+  const char* strokes[] = {"Bar", "Rule", "Upright", "OwnRule", "RedRule"};
+  std::map<std::string, kt::StrokeOnSurface> light;
+  {
+    Surfaces& w = kit::instance<Surfaces>();
+    for (const char* name : strokes) light[name] = kt::strokeOnSurface(w.control(name), *kt::grabContent(w));
+    w.close();
+    kt::settle();
+  }
+  // On the light look, as the lists give them.
+  EXPECT_EQ(light["Bar"].stroke, (kit::Colour{20, 19, 19}));
+  EXPECT_EQ(light["Upright"].stroke, kit::kBlack);
+  EXPECT_EQ(light["RedRule"].stroke, (kit::Colour{192, 0, 0}));
+  const kt::ApplicationPalette theme(darktheme::kDarker);
+  Surfaces& w = kit::instance<Surfaces>();
+  const kit::PictureRef content = kt::grabContent(w);
+  for (const char* name : strokes) {
+    SCOPED_TRACE(name);
+    const kt::StrokeOnSurface before = light[name], now = kt::strokeOnSurface(w.control(name), *content);
+    EXPECT_GE(kit::contrast(now.stroke, now.beside),
+              std::min(kit::contrast(before.stroke, before.beside), kit::contrast(kit::kWhite, now.beside)));
+  }
+  // Black strokes on the dark box and page are as white as the theme's text.
+  for (const char* name : {"Rule", "Upright"}) EXPECT_EQ(kt::strokeOnSurface(w.control(name), *content).stroke, kit::kWhite) << name;
+  // The red rule on the window is lighter and still red; the one on the
+  // panel of the program's own is as it was.
+  const kit::Colour red = kt::strokeOnSurface(w.control("RedRule"), *content).stroke;
+  EXPECT_TRUE(red.r > 192 && red.g == red.b && red.g < red.r) << kit::toHex(red);
+  EXPECT_EQ(kt::strokeOnSurface(w.control("OwnRule"), *content).stroke, (kit::Colour{192, 0, 0}));
+  // The panel is an area: its colours stay.
+  EXPECT_EQ(static_cast<kit::Rectangle&>(w.control("Panel")).drawnColours().fill, kit::kWhite);
 }
 
 }  // namespace

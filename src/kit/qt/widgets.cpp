@@ -119,9 +119,10 @@ void CanvasWidget::paintEvent(QPaintEvent*) {
 void RectangleWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   const int w = width(), h = height(), b = std::max(owner.borderWidth(), 0);
-  p.fillRect(rect(), qc(owner.fillColor()));
+  const Rectangle::Colours colours = owner.drawnColours();
+  p.fillRect(rect(), qc(colours.fill));
   if (b == 0) return;
-  const QColor tl = qc(owner.topLeftColor()), br = qc(owner.bottomRightColor());
+  const QColor tl = qc(colours.topLeft), br = qc(colours.bottomRight);
   p.fillRect(QRect(0, 0, w, b), tl);
   p.fillRect(QRect(0, 0, b, h), tl);
   p.fillRect(QRect(0, h - b, w, b), br);
@@ -134,7 +135,7 @@ LineWidget::LineWidget(Line& owner, QWidget* parent) : OwnedWidget(owner, parent
 
 void LineWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  QPen pen(qc(owner.lineColor()), std::max(owner.borderWidth(), 1));
+  QPen pen(qc(owner.drawnColour()), std::max(owner.borderWidth(), 1));
   pen.setCapStyle(Qt::FlatCap);
   p.setPen(pen);
   // The pen is centred on the end points; half its width lies before them,
