@@ -66,7 +66,8 @@ void Rectangle::applyColours() {
   drawn_ = {fill_, topLeft_, bottomRight_};
   if (!widget_) return;
   if (isStroke(*this))
-    if (const Surface on = textSurface(); on != Surface::Own) keepOnTheme(on, {&drawn_.fill, &drawn_.topLeft, &drawn_.bottomRight});
+    if (const Surface on = textSurface(); on != Surface::Own)
+      keepOnTheme(on, {&drawn_.fill, &drawn_.topLeft, &drawn_.bottomRight});
   widget_->update();
 }
 

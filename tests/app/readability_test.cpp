@@ -126,7 +126,8 @@ TEST_F(Readability, EveryTextAndStrokeShowsOnTheLightLookAndUnderADarkTheme) {
     ASSERT_NE(onLight, light.end()) << "read under the dark theme only";
     if (onDark.stroke) {
       EXPECT_GE(onDark.contrast, std::min(onLight->second.contrast, kNonTextContrast))
-          << "the stroke stands out less under the dark theme (" << onLight->second.contrast << " : 1 on the light look)";
+          << "the stroke stands out less under the dark theme (" << onLight->second.contrast
+          << " : 1 on the light look)";
       continue;
     }
     EXPECT_TRUE(onLight->second.textShows) << "its text colour shows nowhere on the light look";

@@ -186,7 +186,8 @@ TEST_F(TextColours, AStrokeStandsOutOnTheThemesSurfacesAsOnTheLightLook) {
               std::min(kit::contrast(before.stroke, before.beside), kit::contrast(kit::kWhite, now.beside)));
   }
   // Black strokes on the dark box and page are as white as the theme's text.
-  for (const char* name : {"Rule", "Upright"}) EXPECT_EQ(kt::strokeOnSurface(w.control(name), *content).stroke, kit::kWhite) << name;
+  for (const char* name : {"Rule", "Upright"})
+    EXPECT_EQ(kt::strokeOnSurface(w.control(name), *content).stroke, kit::kWhite) << name;
   // The red rule on the window is lighter and still red; the one on the
   // panel of the program's own is as it was.
   const kit::Colour red = kt::strokeOnSurface(w.control("RedRule"), *content).stroke;
