@@ -52,16 +52,20 @@ bool skipSubBlocks(Reader& in) {
 // Decodes one image's LZW data as the toolkit's reader does, far enough to
 // know that every code is valid and how many pixels it makes: a table entry
 // stands for its string by the string's length alone. A lone code of an
-// index without a colour has length 0, so that it is refused wherever its
-// pixel would be drawn; every index a longer string holds came in as a lone
-// code, so its colours need no second look.
+// index without a colour has length 0, so that it is refused; every index a
+// longer string holds came in as a lone code, so its colours need no second
+// look. The image's transparent index (-1: none) counts as a colour
+// whatever the table's size: the reader draws its pixels transparent, and
+// an encoder whose table is full writes it one past the table.
 //
-// The data ends with the end code (the reader reads nothing after it, up to
-// the terminator), or with the terminator once every pixel is made (left
-// over bits that hold no whole code are padding). Codes past the last pixel
-// make pixels the reader draws nowhere, unless `surplusShows`: then it draws
-// them under the image, and they are refused.
-bool lzwIsWhole(Reader& in, int colours, std::int64_t pixels, bool surplusShows) {
+// The codes make exactly the image's pixels: a code that makes one more is
+// refused, for no encoder writes one, and a flipped bit that turns a code
+// into one for a longer string leaves the end code after pixels too many.
+// After the last pixel come only clear codes (some encoders write one before
+// the end code), then the end code, with what follows it up to the
+// terminator not read, or the terminator, with left over bits that hold no
+// whole code as padding.
+bool lzwIsWhole(Reader& in, int colours, int transparent, std::int64_t pixels) {
   // A minimum code size of 1 is read as the toolkit reads it: indexes 0
   // and 1, clear code 2, end code 3, and codes of 2 bits that grow to 3
   // with the first entry made, as the `>=` below has them.
@@ -69,7 +73,7 @@ bool lzwIsWhole(Reader& in, int colours, std::int64_t pixels, bool surplusShows)
   if (minCodeSize < 1 || minCodeSize > 8) return false;
   const int clear = 1 << minCodeSize, end = clear + 1;
   std::array<std::uint16_t, 4096> length;
-  for (int root = 0; root < clear; ++root) length[root] = root < colours ? 1 : 0;
+  for (int root = 0; root < clear; ++root) length[root] = root < colours || root == transparent ? 1 : 0;
   int codeSize = minCodeSize + 1, next = end + 1, previous = -1;
   const std::string_view data = in.data();
   std::size_t pos = in.pos(), blockEnd = pos;
@@ -82,7 +86,7 @@ bool lzwIsWhole(Reader& in, int colours, std::int64_t pixels, bool surplusShows)
         const int size = pos < data.size() ? static_cast<unsigned char>(data[pos]) : 0;
         blockEnd = ++pos + size;
         if (blockEnd > data.size()) return false;
-        if (size == 0) return pixels <= 0 && in.skip(pos - in.pos());
+        if (size == 0) return pixels == 0 && in.skip(pos - in.pos());
       }
       bits |= static_cast<std::uint32_t>(static_cast<unsigned char>(data[pos++])) << held;
       held += 8;
@@ -100,18 +104,14 @@ bool lzwIsWhole(Reader& in, int colours, std::int64_t pixels, bool surplusShows)
     int size;
     if (code < next) {
       size = length[code];
-      if (size == 0) [[unlikely]] {
-        if (pixels > 0 || surplusShows) return false;
-        size = 1;  // an index without a colour, past the last pixel
-      }
+      if (size == 0) return false;
     } else if (code == next && previous >= 0) {
       // The entry about to be made: the previous string and its own first index.
       size = length[previous] + 1;
     } else {
       return false;
     }
-    // Below 0 once past the last pixel.
-    if (pixels < size && surplusShows) return false;
+    if (pixels < size) return false;
     pixels -= size;
     if (previous >= 0 && next < 4096) {
       length[next] = static_cast<std::uint16_t>(length[previous] + 1);
@@ -121,7 +121,7 @@ bool lzwIsWhole(Reader& in, int colours, std::int64_t pixels, bool surplusShows)
   }
   // Every pixel made; the rest of the data blocks, up to the terminator, is
   // not read.
-  return pixels <= 0 && in.skip(blockEnd - in.pos()) && skipSubBlocks(in);
+  return pixels == 0 && in.skip(blockEnd - in.pos()) && skipSubBlocks(in);
 }
 
 // The number of colours a colour table's flag and size field give, and
@@ -450,34 +450,40 @@ bool readFrame(Reader& in, std::size_t length, int marker, Frame& frame) {
 bool gifIsWhole(std::string_view file) {
   Reader in(file);
   if (!in.has(13) || (file.substr(0, 6) != "GIF87a" && file.substr(0, 6) != "GIF89a")) return false;
-  in.skip(8);  // signature, screen width
-  // The toolkit draws on a canvas of the screen's height; a screen of no
-  // height takes the first image's bottom.
-  int screenHeight = in.little16();
+  in.skip(10);  // signature, screen width and height
   const int screenFlags = in.byte();
   in.skip(2);  // background colour, aspect ratio
   const int globalColours = colourTable(in, screenFlags);
   if (globalColours < 0) return false;
   int images = 0;
+  // The transparent index a graphic control extension gives the next image.
+  int transparent = -1;
   for (;;) {
     switch (in.byte()) {
       case 0x3B:  // the trailer
         return images > 0;
-      case 0x21:  // an extension: its label, then sub-blocks
-        if (in.byte() < 0 || !skipSubBlocks(in)) return false;
+      case 0x21: {  // an extension: its label, then sub-blocks
+        const int label = in.byte();
+        if (label < 0) return false;
+        // A graphic control extension's first sub-block holds its flags
+        // (bit 0: a transparent index), the delay, then the index.
+        const std::string_view block = file.substr(in.pos());
+        if (label == 0xF9 && block.size() >= 5 && static_cast<unsigned char>(block[0]) >= 4)
+          transparent = block[1] & 1 ? static_cast<unsigned char>(block[4]) : -1;
+        if (!skipSubBlocks(in)) return false;
         break;
+      }
       case 0x2C: {  // an image: position, size, flags, colour table, data
-        if (!in.skip(2)) return false;
-        const int top = in.little16(), width = in.little16(), height = in.little16(), flags = in.byte();
+        if (!in.skip(4)) return false;
+        const int width = in.little16(), height = in.little16(), flags = in.byte();
         if (flags < 0) return false;
         const int localColours = colourTable(in, flags);
         if (localColours < 0) return false;
         // With no colour table at all, every index takes a colour of the
         // reader's own.
         const int colours = flags & 0x80 ? localColours : screenFlags & 0x80 ? globalColours : 256;
-        if (screenHeight <= 0) screenHeight = top + height;
-        if (!lzwIsWhole(in, colours, static_cast<std::int64_t>(width) * height, top + height < screenHeight))
-          return false;
+        if (!lzwIsWhole(in, colours, transparent, static_cast<std::int64_t>(width) * height)) return false;
+        transparent = -1;
         ++images;
         break;
       }

@@ -2,8 +2,10 @@
 // decodes a file. The toolkit's GIF and JPEG readers fill in what a cut or
 // corrupt file lacks and give a garbled picture; these checks walk the file
 // as a strict decoder does, without making pixels, so that such a file gives
-// no picture at all. What the readers decode to the right picture, though a
-// strict encoder would not have written it so, passes.
+// no picture at all. What real encoders write loosely, and the readers
+// decode to the right picture, passes; what no encoder writes is refused
+// even where the readers would draw around it, for that is how damage
+// shows.
 #pragma once
 
 #include <string_view>
@@ -12,15 +14,17 @@ namespace kit {
 
 // A GIF (87a or 89a) is whole when its header, colour tables and blocks are
 // complete, it holds at least one image, it ends with the trailer, and the
-// LZW data of every image decodes with valid codes to at least the image's
-// width x height pixels, each of a colour of its colour table. The data
-// ends with the end code (what follows it, up to the terminator of the data
-// blocks, is not read) or, every pixel made, with the terminator. Pixels
-// past the last one are passed over where the toolkit draws them nowhere:
-// not under an image that ends above the bottom of the screen. A file with
-// no colour table takes the toolkit's own colours for every index; a
-// minimum code size of 1 is read as the toolkit reads it (codes of 2 bits
-// at first).
+// LZW data of every image decodes with valid codes to exactly the image's
+// width x height pixels, each of a colour of its colour table or of the
+// transparent index its graphic control extension gives (past the table
+// too, as an encoder whose table is full writes it). After the last pixel
+// come only clear codes, then the end code (what follows it, up to the
+// terminator of the data blocks, is not read) or the terminator, any bits
+// left over holding no whole code. A code that makes a pixel past the last
+// is refused: no encoder writes one, and a flipped bit that turns a code
+// into one for a longer string makes such pixels. A file with no colour
+// table takes the toolkit's own colours for every index; a minimum code
+// size of 1 is read as the toolkit reads it (codes of 2 bits at first).
 bool gifIsWhole(std::string_view file);
 
 // A JPEG is whole when its segments are complete and it ends with the end

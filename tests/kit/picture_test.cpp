@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "kit/picture.h"
 #include "kit/testing.h"
@@ -43,9 +45,26 @@ TEST(ShippedPictures, EachOpensWithTheToolkitsOwnPixels) {
 // or a few bytes of its image data flipped. None gives a picture, though
 // the toolkit's GIF and JPEG readers would show what they could make of it.
 struct Damage {
-  const char* file;
+  std::string file;
   bool cut;  // else three bytes flipped from the middle on
 };
+
+void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.file << (damage.cut ? " cut" : " flipped"); }
+
+// A GIF, a PNG and a JPEG cut, the PNG flipped, and every shipped GIF and
+// JPEG flipped.
+std::vector<Damage> damages() {
+  std::vector<Damage> all = {
+      {"lawofsines.gif", true}, {"triangleabc.png", true}, {"triangleabc.png", false}, {"closered.jpg", true}};
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(QUORVEL_RESOURCES_DIR)) {
+    const auto ext = entry.path().extension();
+    if (ext == ".gif" || ext == ".jpg") names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  for (const std::string& name : names) all.push_back({name, false});
+  return all;
+}
 
 class DamagedPictures : public ::testing::TestWithParam<Damage> {};
 
@@ -67,10 +86,7 @@ TEST_P(DamagedPictures, GiveNoPicture) {
   EXPECT_EQ(kit::openPicture(damage.file), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DamagedPictures,
-                         ::testing::Values(Damage{"lawofsines.gif", true}, Damage{"cylinder.gif", false},
-                                           Damage{"triangleabc.png", true}, Damage{"triangleabc.png", false},
-                                           Damage{"closered.jpg", true}, Damage{"closered.jpg", false}),
+INSTANTIATE_TEST_SUITE_P(Table, DamagedPictures, ::testing::ValuesIn(damages()),
                          [](const ::testing::TestParamInfo<Damage>& info) {
                            std::string name = info.param.file;
                            std::replace(name.begin(), name.end(), '.', '_');

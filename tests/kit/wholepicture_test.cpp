@@ -1,7 +1,8 @@
 // The checks that a GIF or a JPEG is whole, on files built here byte by
 // byte, each with one thing wrong or written loosely in a way the toolkit
-// still reads right; the toolkit reads the ones that pass, and every shipped
-// picture cut short anywhere is refused.
+// still reads right; the toolkit reads the ones that pass, and so it does
+// the files real encoders write loosely. Every shipped picture cut short
+// anywhere is refused, and so are most of its single flipped bits.
 #include "kit/wholepicture.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <ostream>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,9 +39,10 @@ constexpr int C = 4, E = 5;
 
 // LZW data from its codes, each written at the size a decoder reads it at
 // (one bit more once the table reaches a power of two, up to 12: with a
-// minimum code size of 1 at the first entry made), split into sub-blocks
-// and terminated.
-std::string lzwData(int minCodeSize, const std::vector<int>& codes) {
+// minimum code size of 1 at the first entry made), then the `tail` bits
+// ("0" and "1", the first written first), padded with 0 bits to a byte,
+// split into sub-blocks and terminated.
+std::string lzwData(int minCodeSize, const std::vector<int>& codes, const std::string& tail = "") {
   const int clear = 1 << minCodeSize;
   int size = minCodeSize + 1, next = clear + 2;
   bool previous = false;
@@ -56,6 +59,14 @@ std::string lzwData(int minCodeSize, const std::vector<int>& codes) {
     } else if (code != clear + 1) {
       if (previous && next < 4096 && ++next >= 1 << size && size < 12) ++size;
       previous = true;
+    }
+  }
+  for (char bit : tail) {
+    bits |= static_cast<std::uint32_t>(bit == '1') << held;
+    if (++held == 8) {
+      packed += static_cast<char>(bits & 0xFF);
+      bits = 0;
+      held = 0;
     }
   }
   if (held) packed += static_cast<char>(bits & 0xFF);
@@ -81,11 +92,20 @@ int sizeField(int colours) {
   return field;
 }
 
-std::string gifImage(int width, int height, const std::vector<int>& codes, int minCodeSize = 2, int localColours = 0) {
+// An image at the screen's corner from its LZW data.
+std::string imageOf(int width, int height, const std::string& data, int localColours = 0) {
   const int flags = localColours ? 0x80 | sizeField(localColours) : 0;
   return bytes({0x2C}) + little16(0) + little16(0) + little16(width) + little16(height) + bytes({flags}) +
-         (localColours ? colourTable(localColours) : "") + lzwData(minCodeSize, codes);
+         (localColours ? colourTable(localColours) : "") + data;
 }
+
+std::string gifImage(int width, int height, const std::vector<int>& codes, int minCodeSize = 2, int localColours = 0) {
+  return imageOf(width, height, lzwData(minCodeSize, codes), localColours);
+}
+
+// A graphic control extension with the flags (bit 0: a transparent index)
+// and transparent index given.
+std::string control(int flags, int transparent) { return bytes({0x21, 0xF9, 4, flags, 0, 0, transparent, 0}); }
 
 // The image moved down to row `top` of the screen.
 std::string atTop(std::string image, int top) { return image.replace(3, 2, little16(top)); }
@@ -138,10 +158,24 @@ TEST_P(GifCheck, SaysWhetherWhole) { EXPECT_EQ(kit::gifIsWhole(GetParam().file),
 
 const std::string kExtensions = bytes({0x21, 0xF9, 4, 0, 0, 0, 0, 0, 0x21, 0xFE, 3, 'a', 'b', 'c', 0});
 
-// Pixels past the last one: where the toolkit draws them nowhere (at or
-// below the screen's bottom) they are passed over; under an image that ends
-// above it, it draws them, so the file is refused.
+// Pixels past the last one, wherever the toolkit would draw them: no
+// encoder writes them, and a flipped bit makes them.
 const std::vector<int> kOneMore = {C, 0, 1, 2, 3, 0, 1, 2, E};
+
+// 64 pixels of index 0 in growing strings, as gifsicle writes them; the
+// codes grow to 5 bits with the last one.
+const std::vector<int> kRuns = {C, 0, 6, 7, 8, 9, 10, 11, 12, 13, 14, 13};
+
+// kRuns, then the bits given. gifsicle's file in tests/kit/data ends with
+// "1010": its end code written a bit short of the 5 bits the reader reads,
+// so that they hold no whole code.
+std::string runsThen(const std::string& tail) { return gif(8, 8, imageOf(8, 8, lzwData(2, kRuns, tail)), 2); }
+
+// The six pixels of kWholeGif with index 2 among them, in a table of two
+// colours, and the graphic control extension given before the image.
+std::string twoColoursThen(const std::string& extension) {
+  return gif(3, 2, extension + gifImage(3, 2, {C, 0, 1, 2, 2, 0, 1, E}), 2);
+}
 
 const std::vector<Case> kGifCases = {
     Case{"whole", kWholeGif, true},
@@ -151,14 +185,14 @@ const std::vector<Case> kGifCases = {
     Case{"12-bit codes, table full", gif(100, 50, gifImage(100, 50, loneCodes(5000))), true},
     Case{"a local colour table only", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E}, 2, 4), 0), true},
     Case{"no end code, every pixel made", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1})), true},
+    Case{"no end code, left over bits short of a code", runsThen("1010"), true},
     Case{"data after the end code", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E, 0, 0, 0})), true},
-    Case{"pixels past the last one", gif(3, 2, gifImage(3, 2, kOneMore)), true},
-    Case{"pixels past the last one, no end code", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, 2, 3})), true},
-    Case{"pixels past the last one, the image at the screen's bottom", gif(3, 3, atTop(gifImage(3, 2, kOneMore), 1)),
+    // gif.h ends every image so.
+    Case{"a clear code after the last pixel, then the end code", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, C, E})),
          true},
-    Case{"pixels past the last one, a screen of no height", gif(3, 0, gifImage(3, 2, kOneMore)), true},
-    Case{"an index without a colour past the last pixel", gif(3, 2, gifImage(3, 2, {C, 0, 1, 1, 0, 1, 0, 3, E}), 2),
-         true},
+    Case{"the transparent index one past the table", twoColoursThen(control(1, 2)), true},
+    Case{"the transparent index well past the table",
+         gif(3, 2, control(1, 5) + gifImage(3, 2, {8, 0, 1, 5, 5, 0, 1, 9}, 3), 2), true},
     Case{"no colour table", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E}), 0), true},
     // Indexes 0 and 1, clear code 2, end code 3; codes grow to 3 bits with
     // entry 4 and to 4 bits with entry 7.
@@ -177,10 +211,31 @@ const std::vector<Case> kGifCases = {
     Case{"too few pixels", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, E})), false},
     // Five codes of 3, 3, 3, 3 and 4 bits fill two bytes: nothing left over.
     Case{"too few pixels, no end code", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3})), false},
+    Case{"pixels past the last one", gif(3, 2, gifImage(3, 2, kOneMore)), false},
+    Case{"pixels past the last one, no end code", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, 2, 3})), false},
+    Case{"pixels past the last one, the image at the screen's bottom", gif(3, 3, atTop(gifImage(3, 2, kOneMore), 1)),
+         false},
+    Case{"pixels past the last one, a screen of no height", gif(3, 0, gifImage(3, 2, kOneMore)), false},
     Case{"pixels past the last one of an image above the screen's bottom", gif(3, 3, gifImage(3, 2, kOneMore)), false},
+    // 6 (the entry being made, two pixels) flipped to 7: a code for three
+    // pixels, and the end code after seven.
+    Case{"a code for a longer string, the end code after pixels too many",
+         gif(3, 2, gifImage(3, 2, {C, 1, 6, 7, 0, E})), false},
+    Case{"no end code, a whole code of 0 bits past the last pixel", runsThen("00000"), false},
+    Case{"a clear code after the last pixel, then a pixel", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, C, 0, E})),
+         false},
     Case{"an index without a colour", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 1, 0, 1, E}), 2), false},
+    Case{"an index without a colour past the last pixel", gif(3, 2, gifImage(3, 2, {C, 0, 1, 1, 0, 1, 0, 3, E}), 2),
+         false},
     Case{"an index without a colour past the last pixel of an image above the screen's bottom",
          gif(3, 3, gifImage(3, 2, {C, 0, 1, 1, 0, 1, 0, 3, E}), 2), false},
+    Case{"an index without a colour beside the transparent index",
+         gif(3, 2, control(1, 2) + gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E}), 2), false},
+    Case{"a transparent index its flag leaves unset", twoColoursThen(control(0, 2)), false},
+    Case{"the transparent index of the image before",
+         gif(3, 2, control(1, 2) + gifImage(3, 2, {C, 0, 1, 2, 2, 0, 1, E}) + gifImage(3, 2, {C, 0, 1, 2, 2, 0, 1, E}),
+             2),
+         false},
     Case{"no colour table, a code not in the table", gif(3, 2, gifImage(3, 2, {C, 0, 1, 9, E}), 0), false},
     Case{"a minimum code size of 1, a code not in the table",
          gif(11, 1, gifImage(11, 1, {2, 0, 1, 4, 7, 6, 1, 0, 3}, 1), 2), false},
@@ -190,6 +245,14 @@ const std::vector<Case> kGifCases = {
          gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E}) + gifImage(3, 2, {C, 0, 1, E})), false}};
 
 INSTANTIATE_TEST_SUITE_P(Cases, GifCheck, ::testing::ValuesIn(kGifCases), caseName);
+
+// Valid GIFs that encoders write loosely (their README says how each was
+// made): the toolkit draws each as another decoder does.
+const std::filesystem::path kEncodersFolder =
+    std::filesystem::path(QUORVEL_RESOURCES_DIR).parent_path() / "tests" / "kit" / "data";
+const std::vector<const char*> kEncodersFiles = {"ffmpeg-byte-after-end-code.gif", "gifsicle-no-end-code.gif",
+                                                 "gifsicle-transparent-index-2-of-2.gif",
+                                                 "transparent-index-5-of-2.gif"};
 
 // ------------------------------------------------------------------ JPEG
 
@@ -414,6 +477,11 @@ std::string withoutSegments(const std::string& file, int marker) {
   return out + file.substr(pos);
 }
 
+// A GIF built above with colour `index` of its global table white. The
+// toolkit gives a transparent pixel its index's colour with no alpha, and
+// white past the table.
+std::string withWhite(std::string file, int index) { return file.replace(13 + 3 * index, 3, "\xFF\xFF\xFF"); }
+
 // A file the check passes though it is not written strictly, and the same
 // picture written strictly ("": none can be).
 struct Twins {
@@ -428,15 +496,18 @@ TEST(PictureCheck, LooselyWrittenFilesOpenAsTheirStrictTwins) {
   const std::string shippedJpeg = fileBytes(std::filesystem::path(*folder.shipped()) / "closered.jpg");
   const std::string strictRestarts =
       jpeg(3, packBits(kPlain) + restart(0) + packBits(kValues) + restart(1) + packBits(kPlain), kEveryBlock);
-  const std::vector<Twins> files = {
+  std::vector<int> runsEnded = kRuns;
+  runsEnded.push_back(E);
+  std::vector<Twins> files = {
       {"noend.gif", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1})), kWholeGif},
       {"afterend.gif", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E, 0, 0, 0})), kWholeGif},
-      {"pastlast.gif", gif(3, 2, gifImage(3, 2, kOneMore)), kWholeGif},
-      {"noheight.gif", gif(3, 0, gifImage(3, 2, kOneMore)), kWholeGif},
-      {"lower.gif", gif(3, 3, atTop(gifImage(3, 2, kOneMore), 1)),
-       gif(3, 3, atTop(gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E}), 1))},
-      {"colourless.gif", gif(3, 2, gifImage(3, 2, {C, 0, 1, 1, 0, 1, 0, 3, E}), 2),
-       gif(3, 2, gifImage(3, 2, {C, 0, 1, 1, 0, 1, 0, E}), 2)},
+      {"shortend.gif", runsThen("1010"), gif(8, 8, gifImage(8, 8, runsEnded), 2)},
+      {"clearend.gif", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, C, E})), kWholeGif},
+      // The transparent index past the table, and within a larger one.
+      {"transparent2.gif", twoColoursThen(control(1, 2)),
+       withWhite(gif(3, 2, control(1, 2) + gifImage(3, 2, {C, 0, 1, 2, 2, 0, 1, E}), 4), 2)},
+      {"transparent5.gif", gif(3, 2, control(1, 5) + gifImage(3, 2, {8, 0, 1, 5, 5, 0, 1, 9}, 3), 2),
+       withWhite(gif(3, 2, control(1, 5) + gifImage(3, 2, {8, 0, 1, 5, 5, 0, 1, 9}, 3), 8), 5)},
       // The same eleven pixels as lone codes of the minimum code size 2.
       {"minimum1.gif", gif(11, 1, gifImage(11, 1, {2, 0, 1, 4, 5, 6, 1, 0, 3}, 1), 2),
        gif(11, 1, gifImage(11, 1, {C, 0, 1, 0, 1, 1, 0, 0, 1, 1, 1, 0, E}), 2)},
@@ -448,6 +519,7 @@ TEST(PictureCheck, LooselyWrittenFilesOpenAsTheirStrictTwins) {
        strictRestarts},
       {"progressive.jpg", progressive(2), progressive(0)},
       {"standard.jpg", withoutSegments(shippedJpeg, 0xC4), shippedJpeg}};
+  for (const char* name : kEncodersFiles) files.push_back({name, fileBytes(kEncodersFolder / name), ""});
   const std::filesystem::path dir(*kit::resourcesFolder());
   for (const Twins& twins : files) {
     SCOPED_TRACE(twins.name);
@@ -496,6 +568,159 @@ TEST(PictureCheck, EveryCutOfAWholeBuiltFileIsRefused) {
     }
 }
 
+// The shipped GIFs and JPEGs, by name.
+std::vector<std::string> shippedNames() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(QUORVEL_RESOURCES_DIR)) {
+    const auto extension = entry.path().extension();
+    if (extension == ".gif" || extension == ".jpg") names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A real file, with one bit flipped or none, and whether the check passes
+// it; for a file that passes, whether every cut of it is refused here.
+struct RealFile {
+  std::filesystem::path path;
+  std::size_t flippedByte = 0;
+  int flippedBit = -1;  // none
+  bool whole = true, cutsHere = false;
+};
+
+void PrintTo(const RealFile& real, std::ostream* out) { *out << real.path.filename().string(); }
+
+std::vector<RealFile> realFiles() {
+  std::vector<RealFile> files;
+  for (const char* name : kEncodersFiles) files.push_back({kEncodersFolder / name, 0, -1, true, true});
+  // Their cuts are refused in ShippedPictureCuts.
+  for (const std::string& name : shippedNames())
+    files.push_back({std::filesystem::path(QUORVEL_RESOURCES_DIR) / name, 0, -1, true, false});
+  // A code turned into one for a longer string: the pixels after it move on
+  // and too many come before the end code.
+  files.push_back({std::filesystem::path(QUORVEL_RESOURCES_DIR) / "quadratic.gif", 1052, 4, false, false});
+  files.push_back({std::filesystem::path(QUORVEL_RESOURCES_DIR) / "rotate.gif", 1606, 0, false, false});
+  return files;
+}
+
+class RealFiles : public ::testing::TestWithParam<RealFile> {};
+
+// A flipped file is drawn by the toolkit other than the file itself: the
+// damage shows.
+TEST_P(RealFiles, AreJudgedRight) {
+  const RealFile& real = GetParam();
+  std::string file = fileBytes(real.path);
+  ASSERT_FALSE(file.empty());
+  if (real.flippedBit >= 0) {
+    ASSERT_TRUE(kit::pictureIsWhole(file));
+    ASSERT_LT(real.flippedByte, file.size());
+    file[real.flippedByte] = static_cast<char>(file[real.flippedByte] ^ (1 << real.flippedBit));
+    ScratchResources folder("quorvel-flipped");
+    folder.write("flipped.gif", file);
+    const auto own = kit::testing::decodedByToolkit(real.path.string());
+    const auto flipped =
+        kit::testing::decodedByToolkit((std::filesystem::path(*kit::resourcesFolder()) / "flipped.gif").string());
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(flipped, nullptr);
+    EXPECT_NE(firstDifference(*own, *flipped), "");
+  }
+  EXPECT_EQ(kit::pictureIsWhole(file), real.whole);
+  if (real.cutsHere) {
+    EXPECT_EQ(firstCutPassing(file, kit::gifIsWhole), -1);
+  }
+}
+
+// "quadratic.gif", byte 1052, bit 4 -> "quadratic_gif_byte_1052_bit_4_flipped".
+INSTANTIATE_TEST_SUITE_P(Table, RealFiles, ::testing::ValuesIn(realFiles()),
+                         [](const ::testing::TestParamInfo<RealFile>& info) {
+                           std::string name = info.param.path.filename().string();
+                           for (char& c : name)
+                             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+                           if (info.param.flippedBit < 0) return name;
+                           return name + "_byte_" + std::to_string(info.param.flippedByte) + "_bit_" +
+                                  std::to_string(info.param.flippedBit) + "_flipped";
+                         });
+
+// Where the bytes of a whole GIF's LZW data are: every image's data
+// sub-blocks, without their sizes.
+std::vector<std::size_t> lzwBytes(const std::string& file) {
+  std::vector<std::size_t> at;
+  const auto byteAt = [&](std::size_t pos) { return static_cast<unsigned char>(file[pos]); };
+  const auto colours = [](int flags) { return flags & 0x80 ? 3 * (std::size_t{2} << (flags & 7)) : 0; };
+  std::size_t pos = 13 + colours(byteAt(10));
+  const auto subBlocks = [&](bool data) {
+    for (std::size_t size = byteAt(pos++); size != 0; size = byteAt(pos++)) {
+      for (std::size_t i = 0; data && i < size; ++i) at.push_back(pos + i);
+      pos += size;
+    }
+  };
+  for (int block = byteAt(pos++); block != 0x3B; block = byteAt(pos++)) {
+    if (block == 0x21) {
+      ++pos;  // the label
+      subBlocks(false);
+    } else {
+      // Position and size, the flags, a colour table, the minimum code size.
+      pos += 8;
+      pos += 1 + colours(byteAt(pos)) + 1;
+      subBlocks(true);
+    }
+  }
+  return at;
+}
+
+// Whether two pictures differ, looked at from the last pixel back: a bit
+// flipped in a GIF's data changes most pixels after its own, to the end.
+bool differ(const kit::Picture& a, const kit::Picture& b) {
+  if (a.width() != b.width() || a.height() != b.height()) return true;
+  for (int y = a.height() - 1; y >= 0; --y)
+    for (int x = a.width() - 1; x >= 0; --x)
+      if (a.pixel(x, y) != b.pixel(x, y)) return true;
+  return false;
+}
+
+// A fixed seed's sample of single bits flipped in the LZW data of the
+// shipped GIFs, of those that change what the toolkit draws: the check
+// refuses most. Every such flip counted, it refuses 56 %; a check that let
+// pixels past the last one through refused 31 %. Of this sample it refuses
+// 239 of 400, that check 117.
+TEST(PictureCheck, RefusesMostBitFlipsThatGarbleAShippedGif) {
+  constexpr int kSample = 400;
+  struct Gif {
+    std::string file;
+    std::vector<std::size_t> lzw;
+    kit::PictureRef drawn;
+  };
+  std::vector<Gif> gifs;
+  std::uint64_t bits = 0;
+  for (const std::string& name : shippedNames()) {
+    if (!name.ends_with(".gif")) continue;
+    const std::filesystem::path path = std::filesystem::path(QUORVEL_RESOURCES_DIR) / name;
+    gifs.push_back({fileBytes(path), {}, kit::testing::decodedByToolkit(path.string())});
+    gifs.back().lzw = lzwBytes(gifs.back().file);
+    ASSERT_NE(gifs.back().drawn, nullptr) << name;
+    bits += 8 * gifs.back().lzw.size();
+  }
+  ScratchResources folder("quorvel-bitflips");
+  const std::string flippedPath = (std::filesystem::path(*kit::resourcesFolder()) / "flipped.gif").string();
+  std::mt19937 random(20261215);
+  int garbled = 0, refused = 0;
+  for (int tries = 0; garbled < kSample && tries < 4 * kSample; ++tries) {
+    std::uint64_t bit = random() % bits;
+    const Gif* gif = gifs.data();
+    for (; bit >= 8 * gif->lzw.size(); ++gif) bit -= 8 * gif->lzw.size();
+    std::string flipped = gif->file;
+    const std::size_t at = gif->lzw[bit / 8];
+    flipped[at] = static_cast<char>(flipped[at] ^ (1 << (bit % 8)));
+    folder.write("flipped.gif", flipped);
+    const auto drawn = kit::testing::decodedByToolkit(flippedPath);
+    if (drawn && !differ(*drawn, *gif->drawn)) continue;
+    ++garbled;
+    refused += !kit::gifIsWhole(flipped);
+  }
+  ASSERT_EQ(garbled, kSample);
+  EXPECT_GE(100 * refused, 54 * garbled) << refused << " of " << garbled << " refused";
+}
+
 // Every shipped GIF and JPEG is refused cut short anywhere. A check reads
 // the cut file to its end, so a big file's cuts are split into runs of
 // lengths of about the same bytes read, each a test of its own, so that
@@ -511,14 +736,8 @@ void PrintTo(const Cuts& cuts, std::ostream* out) {
 
 std::vector<Cuts> shippedCuts() {
   constexpr std::size_t kBytesARun = std::size_t{200} << 20;
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(QUORVEL_RESOURCES_DIR)) {
-    const auto extension = entry.path().extension();
-    if (extension == ".gif" || extension == ".jpg") names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
   std::vector<Cuts> runs;
-  for (const std::string& name : names) {
+  for (const std::string& name : shippedNames()) {
     const std::size_t size = std::filesystem::file_size(std::filesystem::path(QUORVEL_RESOURCES_DIR) / name);
     std::size_t from = 0, bytes = 0;
     for (std::size_t n = 0; n < size; ++n) {
