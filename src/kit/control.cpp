@@ -179,9 +179,13 @@ Surface Control::textSurface() const { return window_.surfaceBehind(*this); }
 
 void Control::keepOnTheme(Surface on, std::initializer_list<Colour*> colours) const {
   // The theme's palette is read from the application, which has it first
-  // when the theme changes, before the windows have taken it.
-  const Colour now = colourOf(detail::surfaceColour(on, QApplication::palette(widget_)));
-  const Colour light = colourOf(detail::surfaceColour(on, detail::lightPalette()));
+  // when the theme changes, before the windows have taken it. On the light
+  // look, where they were chosen, the colours stay as they are, and the
+  // surfaces (a tab page is drawn to be read) need not be looked at.
+  const QPalette theme = QApplication::palette(widget_), lightLook = detail::lightPalette();
+  if (theme == lightLook) return;
+  const Colour now = colourOf(detail::surfaceColour(on, theme));
+  const Colour light = colourOf(detail::surfaceColour(on, lightLook));
   if (now == light) return;
   for (Colour* c : colours) *c = readableOn(*c, now, contrast(*c, light));
 }

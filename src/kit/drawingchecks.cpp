@@ -299,12 +299,8 @@ int apart(const QColor& a, const QColor& b) {
   return std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
 }
 
-// The text colour of a widget's palette role, and the colours of an area
-// of the window's content (in the coordinates of the widget's parent): the
-// most common one, and whether any pixel is nearer the text colour than
-// halfway from it (smoothing leaves a small glyph's stems short of it).
 // How many pixels of each colour (0xRRGGBB) an area of the content shows,
-// less those of `left out`.
+// less those of `leftOut`.
 std::map<std::uint32_t, int> colourCounts(const Picture& content, QRect area, QRect leftOut = {}) {
   area &= QRect(0, 0, content.width(), content.height());
   std::map<std::uint32_t, int> counts;
@@ -320,6 +316,10 @@ QColor mostCommon(const std::map<std::uint32_t, int>& counts) {
   return most == counts.end() ? QColor() : QColor::fromRgb(most->first);
 }
 
+// The text colour of a widget's palette role, and the colours of an area
+// of the window's content (in the coordinates of the widget's parent): the
+// most common one, and whether any pixel is nearer the text colour than
+// halfway from it (smoothing leaves a small glyph's stems short of it).
 TextOnSurface measured(const QWidget& w, QPalette::ColorRole role, QRect area, const Picture& content) {
   const QColor text = w.palette().color(role);
   const std::map<std::uint32_t, int> counts = colourCounts(content, area);

@@ -56,13 +56,7 @@ void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.file << (
 std::vector<Damage> damages() {
   std::vector<Damage> all = {
       {"lawofsines.gif", true}, {"triangleabc.png", true}, {"triangleabc.png", false}, {"closered.jpg", true}};
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(QUORVEL_RESOURCES_DIR)) {
-    const auto ext = entry.path().extension();
-    if (ext == ".gif" || ext == ".jpg") names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  for (const std::string& name : names) all.push_back({name, false});
+  for (const std::string& name : shippedGifsAndJpegs()) all.push_back({name, false});
   return all;
 }
 

@@ -5,11 +5,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kit/picture.h"
 
@@ -44,4 +46,16 @@ class ScratchResources {
 inline std::string fileBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The shipped GIFs and JPEGs (the files whose check walks their data), by
+// name, sorted.
+inline std::vector<std::string> shippedGifsAndJpegs() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(QUORVEL_RESOURCES_DIR)) {
+    const auto extension = entry.path().extension();
+    if (extension == ".gif" || extension == ".jpg") names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
 }

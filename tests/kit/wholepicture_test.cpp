@@ -568,17 +568,6 @@ TEST(PictureCheck, EveryCutOfAWholeBuiltFileIsRefused) {
     }
 }
 
-// The shipped GIFs and JPEGs, by name.
-std::vector<std::string> shippedNames() {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(QUORVEL_RESOURCES_DIR)) {
-    const auto extension = entry.path().extension();
-    if (extension == ".gif" || extension == ".jpg") names.push_back(entry.path().filename().string());
-  }
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // A real file, with one bit flipped or none, and whether the check passes
 // it; for a file that passes, whether every cut of it is refused here.
 struct RealFile {
@@ -594,7 +583,7 @@ std::vector<RealFile> realFiles() {
   std::vector<RealFile> files;
   for (const char* name : kEncodersFiles) files.push_back({kEncodersFolder / name, 0, -1, true, true});
   // Their cuts are refused in ShippedPictureCuts.
-  for (const std::string& name : shippedNames())
+  for (const std::string& name : shippedGifsAndJpegs())
     files.push_back({std::filesystem::path(QUORVEL_RESOURCES_DIR) / name, 0, -1, true, false});
   // A code turned into one for a longer string: the pixels after it move on
   // and too many come before the end code.
@@ -692,7 +681,7 @@ TEST(PictureCheck, RefusesMostBitFlipsThatGarbleAShippedGif) {
   };
   std::vector<Gif> gifs;
   std::uint64_t bits = 0;
-  for (const std::string& name : shippedNames()) {
+  for (const std::string& name : shippedGifsAndJpegs()) {
     if (!name.ends_with(".gif")) continue;
     const std::filesystem::path path = std::filesystem::path(QUORVEL_RESOURCES_DIR) / name;
     gifs.push_back({fileBytes(path), {}, kit::testing::decodedByToolkit(path.string())});
@@ -737,7 +726,7 @@ void PrintTo(const Cuts& cuts, std::ostream* out) {
 std::vector<Cuts> shippedCuts() {
   constexpr std::size_t kBytesARun = std::size_t{200} << 20;
   std::vector<Cuts> runs;
-  for (const std::string& name : shippedNames()) {
+  for (const std::string& name : shippedGifsAndJpegs()) {
     const std::size_t size = std::filesystem::file_size(std::filesystem::path(QUORVEL_RESOURCES_DIR) / name);
     std::size_t from = 0, bytes = 0;
     for (std::size_t n = 0; n < size; ++n) {
