@@ -65,6 +65,16 @@ bool skipSubBlocks(Reader& in) {
 // the end code), then the end code, with what follows it up to the
 // terminator not read, or the terminator, with left over bits that hold no
 // whole code as padding.
+//
+// The widely copied single-header GIF writer ends with its last code, a
+// clear code, then the end code. It makes no table entry for the last code,
+// where a reader makes one; when that entry grows the reader's code size,
+// the writer's clear code stands a bit narrower than the reader reads it.
+// The reader takes the next code's lowest bit for the top bit of a wider
+// code: the clear code plus the number of the next entry, a power of two
+// past the table. Right after the last pixel, where the size grew on its
+// code, that code is taken as the clear code and the bit given back to the
+// code after it.
 bool lzwIsWhole(Reader& in, int colours, int transparent, std::int64_t pixels) {
   // A minimum code size of 1 is read as the toolkit reads it: indexes 0
   // and 1, clear code 2, end code 3, and codes of 2 bits that grow to 3
@@ -75,6 +85,11 @@ bool lzwIsWhole(Reader& in, int colours, int transparent, std::int64_t pixels) {
   std::array<std::uint16_t, 4096> length;
   for (int root = 0; root < clear; ++root) length[root] = root < colours || root == transparent ? 1 : 0;
   int codeSize = minCodeSize + 1, next = end + 1, previous = -1;
+  const auto restart = [&] {
+    codeSize = minCodeSize + 1;
+    next = end + 1;
+    previous = -1;
+  };
   const std::string_view data = in.data();
   std::size_t pos = in.pos(), blockEnd = pos;
   std::uint32_t bits = 0;
@@ -95,9 +110,7 @@ bool lzwIsWhole(Reader& in, int colours, int transparent, std::int64_t pixels) {
     bits >>= codeSize;
     held -= codeSize;
     if (code == clear) {
-      codeSize = minCodeSize + 1;
-      next = end + 1;
-      previous = -1;
+      restart();
       continue;
     }
     if (code == end) break;
@@ -108,6 +121,13 @@ bool lzwIsWhole(Reader& in, int colours, int transparent, std::int64_t pixels) {
     } else if (code == next && previous >= 0) {
       // The entry about to be made: the previous string and its own first index.
       size = length[previous] + 1;
+    } else if (pixels == 0 && next == 1 << (codeSize - 1) && code == (clear | next)) {
+      // The size grew on the last pixel's code (its entry reached a power
+      // of two): the clear code a bit narrower.
+      bits = bits << 1 | 1;
+      ++held;
+      restart();
+      continue;
     } else {
       return false;
     }
@@ -468,8 +488,12 @@ bool gifIsWhole(std::string_view file) {
         // A graphic control extension's first sub-block holds its flags
         // (bit 0: a transparent index), the delay, then the index.
         const std::string_view block = file.substr(in.pos());
-        if (label == 0xF9 && block.size() >= 5 && static_cast<unsigned char>(block[0]) >= 4)
-          transparent = block[1] & 1 ? static_cast<unsigned char>(block[4]) : -1;
+        // Each one replaces what the one before gave: one whose block is
+        // too short for an index leaves none.
+        if (label == 0xF9)
+          transparent = block.size() >= 5 && static_cast<unsigned char>(block[0]) >= 4 && block[1] & 1
+                            ? static_cast<unsigned char>(block[4])
+                            : -1;
         if (!skipSubBlocks(in)) return false;
         break;
       }

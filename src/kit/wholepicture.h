@@ -16,15 +16,19 @@ namespace kit {
 // complete, it holds at least one image, it ends with the trailer, and the
 // LZW data of every image decodes with valid codes to exactly the image's
 // width x height pixels, each of a colour of its colour table or of the
-// transparent index its graphic control extension gives (past the table
-// too, as an encoder whose table is full writes it). After the last pixel
-// come only clear codes, then the end code (what follows it, up to the
-// terminator of the data blocks, is not read) or the terminator, any bits
-// left over holding no whole code. A code that makes a pixel past the last
-// is refused: no encoder writes one, and a flipped bit that turns a code
-// into one for a longer string makes such pixels. A file with no colour
-// table takes the toolkit's own colours for every index; a minimum code
-// size of 1 is read as the toolkit reads it (codes of 2 bits at first).
+// transparent index given by the last graphic control extension since the
+// image before (past the table too, as an encoder whose table is full writes
+// it; an extension whose block is too short for an index gives none). After
+// the last pixel come only clear codes, then the end code (what follows it,
+// up to the terminator of the data blocks, is not read) or the terminator,
+// any bits left over holding no whole code; where the last code's table
+// entry grew the code size, the first clear code may stand at the size
+// before, as the widely copied single-header GIF writer, which makes no
+// entry for its last code, writes it. A code that makes a pixel past the
+// last is refused: no encoder writes one, and a flipped bit that turns a
+// code into one for a longer string makes such pixels. A file with no colour
+// table takes the toolkit's own colours for every index; a minimum code size
+// of 1 is read as the toolkit reads it (codes of 2 bits at first).
 bool gifIsWhole(std::string_view file);
 
 // A JPEG is whole when its segments are complete and it ends with the end

@@ -1,7 +1,8 @@
 // The checks that a GIF or a JPEG is whole, on files built here byte by
 // byte, each with one thing wrong or written loosely in a way the toolkit
 // still reads right; the toolkit reads the ones that pass, and so it does
-// the files real encoders write loosely. Every shipped picture cut short
+// the files real encoders write loosely, and random pictures written as a
+// widely copied GIF writer writes them. Every shipped picture cut short
 // anywhere is refused, and so are most of its single flipped bits.
 #include "kit/wholepicture.h"
 
@@ -15,6 +16,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "kit/picture.h"
@@ -37,6 +39,40 @@ std::string little16(int v) { return bytes({v & 0xFF, v >> 8}); }
 // Clear and end codes of the minimum code size 2 most cases use.
 constexpr int C = 4, E = 5;
 
+// Codes and bits packed as a GIF's LZW data holds them: the first bit
+// written is a byte's lowest; then split into sub-blocks of up to 255 bytes
+// after the minimum code size, and terminated.
+class LzwPacker {
+ public:
+  void code(int value, int size) {
+    for (int i = 0; i < size; ++i) bit(value >> i & 1);
+  }
+  void bit(bool one) {
+    byte_ |= static_cast<unsigned>(one) << held_;
+    if (++held_ == 8) flush();
+  }
+  // The data, padded with 0 bits to a byte.
+  std::string data(int minCodeSize) {
+    if (held_) flush();
+    std::string out = bytes({minCodeSize});
+    for (std::size_t at = 0; at < packed_.size(); at += 255) {
+      const std::string block = packed_.substr(at, 255);
+      out += static_cast<char>(block.size()) + block;
+    }
+    return out + bytes({0});
+  }
+
+ private:
+  void flush() {
+    packed_ += static_cast<char>(byte_);
+    byte_ = 0;
+    held_ = 0;
+  }
+  std::string packed_;
+  unsigned byte_ = 0;
+  int held_ = 0;
+};
+
 // LZW data from its codes, each written at the size a decoder reads it at
 // (one bit more once the table reaches a power of two, up to 12: with a
 // minimum code size of 1 at the first entry made), then the `tail` bits
@@ -46,12 +82,9 @@ std::string lzwData(int minCodeSize, const std::vector<int>& codes, const std::s
   const int clear = 1 << minCodeSize;
   int size = minCodeSize + 1, next = clear + 2;
   bool previous = false;
-  std::string packed;
-  std::uint32_t bits = 0;
-  int held = 0;
+  LzwPacker out;
   for (int code : codes) {
-    bits |= static_cast<std::uint32_t>(code) << held;
-    for (held += size; held >= 8; held -= 8, bits >>= 8) packed += static_cast<char>(bits & 0xFF);
+    out.code(code, size);
     if (code == clear) {
       size = minCodeSize + 1;
       next = clear + 2;
@@ -61,21 +94,15 @@ std::string lzwData(int minCodeSize, const std::vector<int>& codes, const std::s
       previous = true;
     }
   }
-  for (char bit : tail) {
-    bits |= static_cast<std::uint32_t>(bit == '1') << held;
-    if (++held == 8) {
-      packed += static_cast<char>(bits & 0xFF);
-      bits = 0;
-      held = 0;
-    }
-  }
-  if (held) packed += static_cast<char>(bits & 0xFF);
-  std::string out = bytes({minCodeSize});
-  for (std::size_t at = 0; at < packed.size(); at += 255) {
-    const std::string block = packed.substr(at, 255);
-    out += static_cast<char>(block.size()) + block;
-  }
-  return out + bytes({0});
+  for (char bit : tail) out.bit(bit == '1');
+  return out.data(minCodeSize);
+}
+
+// A code of `size` bits as lzwData's tail: its lowest bit first.
+std::string bitsOf(int code, int size) {
+  std::string bits;
+  for (int i = 0; i < size; ++i) bits += code >> i & 1 ? '1' : '0';
+  return bits;
 }
 
 // Colours black, red, green, blue, then grey.
@@ -110,11 +137,15 @@ std::string control(int flags, int transparent) { return bytes({0x21, 0xF9, 4, f
 // The image moved down to row `top` of the screen.
 std::string atTop(std::string image, int top) { return image.replace(3, 2, little16(top)); }
 
+// A GIF with the global colour table given (none: "") and the blocks given.
+std::string gifOfTable(int width, int height, const std::string& table, const std::string& blocks) {
+  const int flags = table.empty() ? 0 : 0x80 | sizeField(static_cast<int>(table.size() / 3));
+  return "GIF89a" + little16(width) + little16(height) + bytes({flags, 0, 0}) + table + blocks + bytes({0x3B});
+}
+
 // A GIF with a global colour table of `colours` (none: 0) and the blocks given.
 std::string gif(int width, int height, const std::string& blocks, int colours = 4) {
-  const int flags = colours ? 0x80 | sizeField(colours) : 0;
-  return "GIF89a" + little16(width) + little16(height) + bytes({flags, 0, 0}) + colourTable(colours) + blocks +
-         bytes({0x3B});
+  return gifOfTable(width, height, colourTable(colours), blocks);
 }
 
 // A 3 x 2 picture of six lone codes.
@@ -177,6 +208,19 @@ std::string twoColoursThen(const std::string& extension) {
   return gif(3, 2, extension + gifImage(3, 2, {C, 0, 1, 2, 2, 0, 1, E}), 2);
 }
 
+// The single-header GIF writer's ending after three pixels of lone codes:
+// the last code, then the bits given. The reader makes an entry on the last
+// code (7) that grows its codes to 4 bits; the writer makes none and writes
+// its clear code at 3 bits.
+std::string threeThen(const std::string& tail) { return gif(3, 1, imageOf(3, 1, lzwData(2, {C, 0, 1, 2}, tail))); }
+
+// The same after four pixels: the reader's codes and the writer's grew
+// together on the third code's entry.
+std::string fourThen(const std::string& tail) { return gif(4, 1, imageOf(4, 1, lzwData(2, {C, 0, 1, 2, 3}, tail))); }
+
+// A graphic control extension whose block is too short for an index.
+const std::string kShortControl = bytes({0x21, 0xF9, 1, 0, 0});
+
 const std::vector<Case> kGifCases = {
     Case{"whole", kWholeGif, true},
     Case{"extensions before the image", gif(3, 2, kExtensions + gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E})), true},
@@ -190,7 +234,12 @@ const std::vector<Case> kGifCases = {
     // gif.h ends every image so.
     Case{"a clear code after the last pixel, then the end code", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, C, E})),
          true},
+    Case{"the single-header writer ending where the reader grows", threeThen(bitsOf(C, 3) + bitsOf(E, 3)), true},
+    Case{"the single-header writer ending where the reader does not grow", fourThen(bitsOf(C, 4) + bitsOf(E, 3)), true},
+    Case{"a clear code at the size the reader grew to, then the end code", threeThen(bitsOf(C, 4) + bitsOf(E, 3)),
+         true},
     Case{"the transparent index one past the table", twoColoursThen(control(1, 2)), true},
+    Case{"two transparency blocks, the second giving the index", twoColoursThen(control(0, 0) + control(1, 2)), true},
     Case{"the transparent index well past the table",
          gif(3, 2, control(1, 5) + gifImage(3, 2, {8, 0, 1, 5, 5, 0, 1, 9}, 3), 2), true},
     Case{"no colour table", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E}), 0), true},
@@ -224,6 +273,12 @@ const std::vector<Case> kGifCases = {
     Case{"no end code, a whole code of 0 bits past the last pixel", runsThen("00000"), false},
     Case{"a clear code after the last pixel, then a pixel", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, C, 0, E})),
          false},
+    Case{"a clear code a bit narrower where the reader did not grow", fourThen(bitsOf(C, 3) + bitsOf(E, 3)), false},
+    // 13: the clear code plus the next entry's number, 9; were it taken for
+    // a narrower clear code, its top bit and "01" would make the end code.
+    Case{"a code past the table after the last pixel, where the reader did not grow", fourThen(bitsOf(13, 4) + "01"),
+         false},
+    Case{"a pixel after the narrower clear code", threeThen(bitsOf(C, 3) + bitsOf(1, 3) + bitsOf(E, 3)), false},
     Case{"an index without a colour", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 1, 0, 1, E}), 2), false},
     Case{"an index without a colour past the last pixel", gif(3, 2, gifImage(3, 2, {C, 0, 1, 1, 0, 1, 0, 3, E}), 2),
          false},
@@ -232,6 +287,8 @@ const std::vector<Case> kGifCases = {
     Case{"an index without a colour beside the transparent index",
          gif(3, 2, control(1, 2) + gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E}), 2), false},
     Case{"a transparent index its flag leaves unset", twoColoursThen(control(0, 2)), false},
+    Case{"two transparency blocks, the second too short for an index", twoColoursThen(control(1, 2) + kShortControl),
+         false},
     Case{"the transparent index of the image before",
          gif(3, 2, control(1, 2) + gifImage(3, 2, {C, 0, 1, 2, 2, 0, 1, E}) + gifImage(3, 2, {C, 0, 1, 2, 2, 0, 1, E}),
              2),
@@ -252,7 +309,7 @@ const std::filesystem::path kEncodersFolder =
     std::filesystem::path(QUORVEL_RESOURCES_DIR).parent_path() / "tests" / "kit" / "data";
 const std::vector<const char*> kEncodersFiles = {"ffmpeg-byte-after-end-code.gif", "gifsicle-no-end-code.gif",
                                                  "gifsicle-transparent-index-2-of-2.gif",
-                                                 "transparent-index-5-of-2.gif"};
+                                                 "transparent-index-5-of-2.gif", "gifh-final-clear-before-growth.gif"};
 
 // ------------------------------------------------------------------ JPEG
 
@@ -503,6 +560,7 @@ TEST(PictureCheck, LooselyWrittenFilesOpenAsTheirStrictTwins) {
       {"afterend.gif", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, E, 0, 0, 0})), kWholeGif},
       {"shortend.gif", runsThen("1010"), gif(8, 8, gifImage(8, 8, runsEnded), 2)},
       {"clearend.gif", gif(3, 2, gifImage(3, 2, {C, 0, 1, 2, 3, 0, 1, C, E})), kWholeGif},
+      {"narrowclear.gif", threeThen(bitsOf(C, 3) + bitsOf(E, 3)), gif(3, 1, gifImage(3, 1, {C, 0, 1, 2, E}))},
       // The transparent index past the table, and within a larger one.
       {"transparent2.gif", twoColoursThen(control(1, 2)),
        withWhite(gif(3, 2, control(1, 2) + gifImage(3, 2, {C, 0, 1, 2, 2, 0, 1, E}), 4), 2)},
@@ -566,6 +624,128 @@ TEST(PictureCheck, EveryCutOfAWholeBuiltFileIsRefused) {
     if (c.whole) {
       EXPECT_EQ(firstCutPassing(c.file, kit::jpegIsWhole), -1) << c.what;
     }
+}
+
+// ------------------------------------------- the single-header writer
+
+// A picture's LZW data as the widely copied single-header GIF writer
+// writes it, and what came of it.
+struct WritersData {
+  std::string data;
+  // The reader's code size grew on the last code's entry, one the writer
+  // never makes: its clear code after the last code stands a bit narrower
+  // than the reader reads it.
+  bool narrower = false;
+  // Times the writer's table filled (4095 entries) and it began a new one.
+  int tablesFilled = 0;
+};
+
+// As that writer does: a clear code; for each pixel, the code of the
+// longest string in the table so far, the string and the pixel after it
+// its next entry, the code size grown once that entry reaches the next
+// power of two; a clear code at entry 4095 and a new table. At the end the
+// last code, a clear code at the writer's code size, then the end code at
+// the minimum code size plus one.
+WritersData singleHeaderWriters(const std::vector<std::uint8_t>& pixels, int minCodeSize) {
+  const int clear = 1 << minCodeSize;
+  // A string's code and the index after it -> the code of the longer string.
+  std::unordered_map<int, int> table;
+  int size = minCodeSize + 1, last = clear + 1;
+  WritersData written;
+  LzwPacker out;
+  out.code(clear, size);
+  int current = -1;
+  for (const std::uint8_t index : pixels) {
+    if (current < 0) {
+      current = index;
+      continue;
+    }
+    if (const auto longer = table.find(current << 8 | index); longer != table.end()) {
+      current = longer->second;
+      continue;
+    }
+    out.code(current, size);
+    table[current << 8 | index] = ++last;
+    if (last >= 1 << size) ++size;
+    if (last == 4095) {
+      out.code(clear, size);
+      table.clear();
+      size = minCodeSize + 1;
+      last = clear + 1;
+      ++written.tablesFilled;
+    }
+    current = index;
+  }
+  out.code(current, size);
+  // On the last code the reader makes the writer's last entry; its codes
+  // grow when that fills their size. After a clear it makes none.
+  written.narrower = last > clear + 1 && last + 1 == 1 << size;
+  out.code(clear, size);
+  out.code(clear + 1, minCodeSize + 1);
+  written.data = out.data(minCodeSize);
+  return written;
+}
+
+// `count` pixels of `colours` colours at random: runs of one index, so that
+// long strings come, and stretches of noise, so that lone codes do.
+std::vector<std::uint8_t> randomPixels(std::mt19937& random, std::size_t count, int colours) {
+  std::vector<std::uint8_t> pixels;
+  while (pixels.size() < count) {
+    const std::size_t stretch = std::min<std::size_t>(count - pixels.size(), 1 + random() % 40);
+    const bool run = random() % 2;
+    const auto first = static_cast<std::uint8_t>(random() % colours);
+    for (std::size_t i = 0; i < stretch; ++i)
+      pixels.push_back(run ? first : static_cast<std::uint8_t>(random() % colours));
+  }
+  return pixels;
+}
+
+// A colour table of `colours` colours, each of its own.
+std::string distinctColours(int colours) {
+  std::string table;
+  for (int i = 0; i < colours; ++i) table += bytes({i, 255 - i, i * 37 % 256});
+  return table;
+}
+
+// Seeded random pictures of every minimum code size from 2 to 8, small and
+// a few large enough to fill the table, each written as the single-header
+// writer writes it: the check passes every one, the many whose clear code
+// stands a bit narrower among them, and the toolkit draws those with the
+// picture's own colours.
+TEST(PictureCheck, PassesEveryFileOfTheSingleHeaderWriter) {
+  ScratchResources folder("quorvel-writer");
+  const std::string path = (std::filesystem::path(*kit::resourcesFolder()) / "writer.gif").string();
+  std::mt19937 random(20261215);
+  int narrower = 0, tablesFilled = 0, drawn = 0;
+  for (int picture = 0; picture < 3000; ++picture) {
+    const int minCodeSize = 2 + static_cast<int>(random() % 7);
+    const int colours = 1 + static_cast<int>(random() % (1u << minCodeSize));
+    const bool large = picture % 100 == 0;
+    const int width = 1 + static_cast<int>(random() % (large ? 200 : 40));
+    const int height = 1 + static_cast<int>(random() % (large ? 200 : 40));
+    const std::vector<std::uint8_t> pixels = randomPixels(random, static_cast<std::size_t>(width) * height, colours);
+    const WritersData written = singleHeaderWriters(pixels, minCodeSize);
+    const std::string table = distinctColours(1 << minCodeSize);
+    const std::string file = gifOfTable(width, height, table, imageOf(width, height, written.data));
+    ASSERT_TRUE(kit::gifIsWhole(file)) << "picture " << picture << ", " << width << " x " << height << ", " << colours
+                                       << " colours, minimum code size " << minCodeSize;
+    narrower += written.narrower;
+    tablesFilled += written.tablesFilled;
+    if (!written.narrower || drawn == 20) continue;
+    ++drawn;
+    folder.write("writer.gif", file);
+    const auto decoded = kit::testing::decodedByToolkit(path);
+    ASSERT_NE(decoded, nullptr) << "picture " << picture;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+      const int x = static_cast<int>(i) % width, y = static_cast<int>(i) / width, index = pixels[i];
+      const auto colour = [&](int c) { return static_cast<unsigned char>(table[3 * index + c]); };
+      ASSERT_EQ(decoded->pixel(x, y), 0xFF000000u | colour(0) << 16 | colour(1) << 8 | colour(2))
+          << "picture " << picture << ", pixel " << x << ", " << y;
+    }
+  }
+  EXPECT_GE(narrower, 30);
+  EXPECT_EQ(drawn, 20);
+  EXPECT_GT(tablesFilled, 0);
 }
 
 // A real file, with one bit flipped or none, and whether the check passes
