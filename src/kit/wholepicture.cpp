@@ -486,10 +486,10 @@ bool gifIsWhole(std::string_view file) {
         const int label = in.byte();
         if (label < 0) return false;
         // A graphic control extension's first sub-block holds its flags
-        // (bit 0: a transparent index), the delay, then the index.
+        // (bit 0: a transparent index), the delay, then the index. Each one
+        // replaces what the one before gave: one whose block is too short
+        // for an index leaves none.
         const std::string_view block = file.substr(in.pos());
-        // Each one replaces what the one before gave: one whose block is
-        // too short for an index leaves none.
         if (label == 0xF9)
           transparent = block.size() >= 5 && static_cast<unsigned char>(block[0]) >= 4 && block[1] & 1
                             ? static_cast<unsigned char>(block[4])
